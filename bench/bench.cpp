@@ -123,6 +123,22 @@ int main(int argc, char** argv)
         w.EditField1->setText(prefix);
     report("search keystroke, per keystroke", timer.nsecsElapsed() / 1e3 / prefixes.size(), "us");
 
+    // Explanations of a million characters, without and with spaces: selecting
+    // their row must not freeze the window.
+    w.entries().setCell(1, 1, QString(1000000, QLatin1Char('x')));
+    w.entries().setCell(3, 1, QStringLiteral("abcdefghi ").repeated(100000));
+    for (int row : {1, 3}) {
+        w.ListBox1->selectRow(0);
+        app.processEvents();
+        timer.restart();
+        w.ListBox1->selectRow(row);
+        w.ListBox1->scrollTo(w.entries().index(row, 1));
+        w.repaint();
+        app.processEvents();
+        report(row == 1 ? "select 1,000,000 characters, no spaces" : "select 1,000,000 characters, spaces",
+               timer.nsecsElapsed() / 1e6, "ms");
+    }
+
     if (!scripted.notices.isEmpty() || !scripted.errorReports.isEmpty())
         std::printf("unexpected messages: %s\n", qPrintable((scripted.notices + scripted.errorReports).join("; ")));
     delete &w;

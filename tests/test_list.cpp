@@ -22,6 +22,8 @@ private slots:
     void sortOrder_data();
     void sortOrder();
     void headerClickSorts();
+    void sortIndicatorTellsTheOrder();
+    void lexiconTextShownPlain();
     void selectionFollows();
     void doubleClickOpensRecordedCell();
     void paintColours_data();
@@ -47,6 +49,10 @@ void TestList::asciiFolding_data()
     QTest::newRow("accents") << "Café élève" << "Cafe eleve";
     QTest::newRow("other") << "Ω€ x" << "?? x";
     QTest::newRow("outside BMP") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << "a?b";
+    // Text is folded in its composed form, however it was typed.
+    QTest::newRow("combining diaeresis") << QString("Mu") + QChar(0x0308) + "ller" << "Muller";
+    QTest::newRow("combining acute, sharp s") << QString("Cafe") + QChar(0x0301) + " Maß" << "Cafe Mass";
+    QTest::newRow("mark that composes with nothing") << QString("q") + QChar(0x0308) << "q?";
 }
 
 void TestList::asciiFolding()
@@ -70,6 +76,8 @@ void TestList::sortOrder_data()
     QTest::newRow("umlaut as base letter") << QStringList{"Ofen", "Öl", "Ober"} << QStringList{"Ober", "Ofen", "Öl"};
     QTest::newRow("equal keys keep their order") << QStringList{"MÜLLER", "Muller", "müller"}
                                                  << QStringList{"MÜLLER", "Muller", "müller"};
+    QTest::newRow("decomposed umlaut") << QStringList{"Mutter", QString("Mu") + QChar(0x0308) + "ller", "Muhme"}
+                                       << QStringList{"Muhme", QString("Mu") + QChar(0x0308) + "ller", "Mutter"};
 }
 
 void TestList::sortOrder()
@@ -108,6 +116,52 @@ void TestList::headerClickSorts()
     QCOMPARE(w.Sortierspalte, qint64(0));
     QCOMPARE(tableRows(w.entries()), (QStringList{"a||Beruf|", "b||Zunft|", "c||Amt|"}));
     QCOMPARE(w.ListBox1->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
+void TestList::sortIndicatorTellsTheOrder()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("b\na\n"));
+    auto& w = t.open();
+    QHeaderView* header = w.ListBox1->horizontalHeader();
+    auto shown = [header]() -> QString {
+        if (!header->isSortIndicatorShown())
+            return "none";
+        return QString::number(header->sortIndicatorSection())
+            + (header->sortIndicatorOrder() == Qt::AscendingOrder ? " up" : " down");
+    };
+    QCOMPARE(shown(), QString("none"));
+    w.ListBox1_HeaderPressed(0);
+    QCOMPARE(shown(), QString("0 up"));
+    w.ListBox1_HeaderPressed(0);
+    QCOMPARE(shown(), QString("0 down"));
+    QCOMPARE(tableRows(w.entries()), (QStringList{"b|||", "a|||"}));
+    // A save sorts by term, ascending, and says so.
+    w.FileLexikonSichern();
+    QCOMPARE(shown(), QString("0 up"));
+    QCOMPARE(tableRows(w.entries()), (QStringList{"a|||", "b|||"}));
+    // The next click on the term column, shown ascending, reverses it.
+    w.ListBox1_HeaderPressed(0);
+    QCOMPARE(shown(), QString("0 down"));
+    w.ListBox1_HeaderPressed(2);
+    QCOMPARE(shown(), QString("2 up"));
+    // A load shows the file's order: no column sorted; a click then sorts ascending.
+    w.LexikonLaden();
+    QCOMPARE(shown(), QString("none"));
+    w.ListBox1_HeaderPressed(2);
+    QCOMPARE(shown(), QString("2 up"));
+}
+
+void TestList::lexiconTextShownPlain()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"<b>Hof</b>", "", "", ""}, {"x<br>y", "", "", ""}});
+    w.ListBox1->selectRow(0);
+    QCOMPARE(w.Label3->textFormat(), Qt::PlainText);
+    QCOMPARE(w.Label3->text(), QString("<b>Hof</b>"));
+    w.EditField1->setText("<i>x</i>");
+    QCOMPARE(w.StaticText3->textFormat(), Qt::PlainText);
 }
 
 void TestList::selectionFollows()

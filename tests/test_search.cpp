@@ -19,6 +19,7 @@ private slots:
     void find();
     void typingSearches();
     void typingSearchesClickedColumn();
+    void typingKeepsSidewaysPosition();
     void buttonSearchWalks();
     void buttonSearchWithoutHit();
     void returnPressesSearch();
@@ -74,6 +75,18 @@ void TestSearch::find_data()
     QTest::newRow("equal entries") << QStringList{"a", "b", "b", "b", "c"} << "B" << QList<int>{1, 2, 3};
     QTest::newRow("two rows, second") << QStringList{"a", "b"} << "b" << QList<int>{1};
     QTest::newRow("two rows, after") << QStringList{"a", "b"} << "c" << QList<int>{1};
+    // Lists in the list's own order, where ä sorts as a and ß as ss.
+    const QStringList a{"Abend", "Ähre", "Bach", "Dorf", "Eiche", "Zunft"};
+    QTest::newRow("Ähre") << a << "Ähre" << QList<int>{1};
+    QTest::newRow("Äh") << a << "äh" << QList<int>{1};
+    QTest::newRow("Ahre as typed without umlaut") << a << "Ahre" << QList<int>{1};
+    const QStringList o{"Ober", "Ofen", "Öl", "Pate", "Rute", "Salz", "Tag"};
+    QTest::newRow("Öl") << o << "Öl" << QList<int>{2};
+    QTest::newRow("Ö") << o << "Ö" << QList<int>{0};
+    const QStringList m{"Maß", "Masse", "Mast", "Mauer", "Meier"};
+    QTest::newRow("Maß") << m << "Maß" << QList<int>{0, 1};
+    QTest::newRow("Mas") << m << "Mas" << QList<int>{0};
+    QTest::newRow("Mast") << m << "Mast" << QList<int>{2};
 }
 
 void TestSearch::find()
@@ -125,6 +138,24 @@ void TestSearch::typingSearchesClickedColumn()
     w.ListBox1_HeaderPressed(3);
     QTest::keyClicks(w.EditField1, "BAN");
     QCOMPARE(w.Label3->text(), QString("b"));
+}
+
+void TestSearch::typingKeepsSidewaysPosition()
+{
+    TestWindow t;
+    QByteArray body;
+    for (int i = 0; i < 100; ++i)
+        body += QStringLiteral("B%1#x#y#e%1\n").arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+    t.write("Lexikon.LEX", lexFile(body));
+    auto& w = t.open();
+    w.ListBox1_HeaderPressed(3);
+    QScrollBar* sideways = w.ListBox1->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
+    QTest::keyClicks(w.EditField1, "e05");
+    QCOMPARE(w.CellRow, qint64(50));
+    QCOMPARE(w.ListBox1->rowAt(0), 50);
+    QCOMPARE(sideways->value(), sideways->maximum());
 }
 
 void TestSearch::buttonSearchWalks()

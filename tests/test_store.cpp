@@ -9,14 +9,21 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTableView>
+#include "shell/startup.h"
+
+#include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 class TestStore : public QObject {
     Q_OBJECT
 private slots:
     void entryLine_data();
     void entryLine();
+    void entryLineBytes_data();
+    void entryLineBytes();
     void writerLine_data();
     void writerLine();
     void roundTrip();
@@ -33,6 +40,9 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void binaryAndInvalidUtf8();
+    void readStopsAtHeaderOfOtherFile();
+    void readFailureThrows();
+    void failedReadKeepsTable();
     void openCommandDialog();
     void openCommandCancelledKeepsFile();
     void openCommandRefusedFileKeepsFile();
@@ -70,6 +80,29 @@ void TestStore::entryLine()
     QCOMPARE((QStringList{r[0], r[1], r[2], r[3]}), row);
 }
 
+void TestStore::entryLineBytes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller#B\xC3\xA4" "cker") << QStringList{"Müller", "Bäcker", "", ""};
+    // Old files: a line that is not UTF-8 is Windows-1252, every letter kept.
+    QTest::newRow("Windows-1252") << QByteArray("M\xFCller#Ma\xDF \x80 \x84x\x93#\x81")
+                                  << QStringList{"Müller", "Maß € „x“", QString(QChar(0x81)), ""};
+    QTest::newRow("invalid UTF-8 makes the whole line Windows-1252")
+        << QByteArray("\xC3\xA4#\xFC") << QStringList{"Ã¤", "ü", "", ""};
+    QTest::newRow("byte-order marks inside fields are kept")
+        << QByteArray("\xEF\xBB\xBF" "a#\xEF\xBB\xBF" "b#c\xEF\xBB\xBF")
+        << QStringList{QChar(0xFEFF) + QString("a"), QChar(0xFEFF) + QString("b"), "c" + QString(QChar(0xFEFF)), ""};
+}
+
+void TestStore::entryLineBytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, row);
+    const EntryRow r = parseEntryLine(QByteArrayView(line));
+    QCOMPARE((QStringList{r[0], r[1], r[2], r[3]}), row);
+}
+
 void TestStore::writerLine_data()
 {
     QTest::addColumn<QStringList>("row");
@@ -81,7 +114,9 @@ void TestStore::writerLine_data()
     QTest::newRow("CRLF") << QStringList{"a", "x\r\ny", "", ""} << "a#x<br>y##";
     QTest::newRow("CR") << QStringList{"a", "x\ry\n\nz", "", ""} << "a#x<br>y<br><br>z##";
     QTest::newRow("trailing break trimmed") << QStringList{"a", "x\n", "", ""} << "a#x##";
-    QTest::newRow("br only in explanation") << QStringList{"a\nb", "", "", ""} << "a\nb###";
+    // A line break outside the explanation would split the row in the file.
+    QTest::newRow("breaks outside the explanation")
+        << QStringList{"a\nb", "x\ny", "c\r\nd", " e\rf "} << "a b#x<br>y#c d#e f";
     QTest::newRow("empty row") << QStringList{" ", "\n", "\t", ""} << "###";
 }
 
@@ -294,12 +329,132 @@ void TestStore::binaryAndInvalidUtf8()
     w.LexikonLaden();
     QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
 
-    // Behind a good header, a NUL byte and invalid UTF-8 load as far as they can.
-    w.LexikonDatei = t.write(t.desktop.filePath("odd.lex"), lexFile(QByteArray("a\0b#c\xC3(#d\n", 10)));
+    // Behind a good header, a NUL byte loads as it is, and a line that is not
+    // UTF-8 is read as Windows-1252; a save writes it back as UTF-8.
+    w.LexikonDatei = t.write(t.desktop.filePath("odd.lex"), lexFile(QByteArray("a\0b#c\xC3(#d\nM\xFCller#B\xE4" "cker\n", 24)));
     w.LexikonLaden();
-    QCOMPARE(w.entries().count(), 1);
+    QCOMPARE(w.entries().count(), 2);
     QCOMPARE(w.entries().cell(0, 0), QString("a") + QChar(0) + "b");
-    QCOMPARE(w.entries().cell(0, 1), QString("c") + QChar(0xFFFD) + "(");
+    QCOMPARE(w.entries().cell(0, 1), QString("cÃ("));
+    w.FileLexikonSichern();
+    QFile f(*w.LexikonDatei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    QVERIFY2(saved.endsWith("M\xC3\xBCller#B\xC3\xA4" "cker##\n"), saved.toHex().constData());
+}
+
+namespace {
+// A file of `size` bytes that starts with `head` and then repeats "x#y\n". It
+// counts what was read from it; from read call `failAt` on, reading fails.
+class ScriptedDevice : public QIODevice {
+public:
+    ScriptedDevice(QByteArray head, qint64 size, int failAt = -1)
+        : m_head(std::move(head)), m_size(size), m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return m_size; }
+    qint64 bytesDelivered = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failAt >= 0 && m_calls++ >= m_failAt) {
+            setErrorString("Eingabe-/Ausgabefehler");
+            return -1;
+        }
+        const qint64 n = std::min({maxSize, m_size - bytesDelivered, qint64(1) << 16});
+        for (qint64 i = 0; i < n; ++i) {
+            const qint64 at = bytesDelivered + i;
+            data[i] = at < m_head.size() ? m_head[at] : "x#y\n"[(at - m_head.size()) % 4];
+        }
+        bytesDelivered += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_size;
+    int m_failAt;
+    int m_calls = 0;
+};
+} // namespace
+
+void TestStore::readStopsAtHeaderOfOtherFile()
+{
+    // A gigabyte picture chosen by mistake is refused after a few bytes.
+    ScriptedDevice picture("\x89PNG\r\n\x1A\n", qint64(1) << 30);
+    QVERIFY(!readLexicon(picture).headerOk);
+    QVERIFY(picture.bytesDelivered <= 4096);
+    ScriptedDevice longLine("Sippenkompass - Lexikondatei and more", qint64(1) << 30);
+    QVERIFY(!readLexicon(longLine).headerOk);
+    QVERIFY(longLine.bytesDelivered <= 4096);
+
+    // A lexicon is read whole, a header without line end too.
+    ScriptedDevice lexicon("\xEF\xBB\xBFSIPPENKOMPASS - LEXIKONDATEI\n", 1000032);
+    const LexiconContent content = readLexicon(lexicon);
+    QVERIFY(content.headerOk);
+    QCOMPARE(content.rows.size(), 250000);
+    ScriptedDevice headerOnly("Sippenkompass - Lexikondatei", 28);
+    QVERIFY(readLexicon(headerOnly).headerOk);
+}
+
+void TestStore::readFailureThrows()
+{
+    // However far the read got, a failure is never taken for the whole file.
+    for (int failAt : {0, 1, 2, 10}) {
+        ScriptedDevice device(lexFile(""), 1 << 20, failAt);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, readLexicon(device));
+    }
+}
+
+// The file whose reads fail after the first one: a disk or network share
+// that fails in the middle of a file. Reads of other files pass.
+static QByteArray failingPath;
+static int failingReads = 0;
+
+extern "C" ssize_t read(int fd, void* buffer, size_t count)
+{
+    if (!failingPath.isEmpty()) {
+        char target[4096];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = readlink(link.constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, n) == failingPath) {
+            if (++failingReads > 1) {
+                errno = EIO;
+                return -1;
+            }
+            count = std::min<size_t>(count, 1 << 16); // the first read gets part of the file
+        }
+    }
+    return syscall(SYS_read, fd, buffer, count);
+}
+
+void TestStore::failedReadKeepsTable()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n<Title>#A#B#C#D\n"));
+    auto& w = t.open();
+    w.LexChanged = true;
+    QByteArray body;
+    for (int i = 0; i < 100000; ++i)
+        body += "Begriff" + QByteArray::number(i) + "#Erklärung\n";
+    const QString big = t.write(t.desktop.filePath("gross.lex"), lexFile(body));
+    w.LexikonDatei = big;
+    failingPath = QFileInfo(big).canonicalFilePath().toLocal8Bit();
+    failingReads = 0;
+    w.LexikonLaden();
+    failingPath.clear();
+    QVERIFY(failingReads > 1);
+    QCOMPARE(t.platform.errorReports, QStringList{"Fehler in der Routine >Lexikon/LexikonLaden"});
+    QCOMPARE(tableRows(w.entries()), QStringList{"Pate|Taufzeuge||"});
+    QCOMPARE(w.LexChanged, true);
+
+    // Read again without the failure, the whole file loads.
+    w.LexikonLaden();
+    QCOMPARE(w.entries().count(), 100000);
+    QCOMPARE(w.LexChanged, false);
 }
 
 void TestStore::openCommandDialog()
@@ -402,6 +557,8 @@ void TestStore::saveFailures_data()
         << "Sie haben keine Schreibrechte im Verzeichnis für die Lexikondatei. "
            "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis.";
     QTest::newRow("cancelled dialog") << "cancel" << "";
+    QTest::newRow("a folder in the way") << "in the way" << "Datei konnte nicht gesichert werden!";
+    QTest::newRow("name too long") << "too long" << "Datei konnte nicht gesichert werden!";
 }
 
 void TestStore::saveFailures()
@@ -418,6 +575,10 @@ void TestStore::saveFailures()
         QFile::setPermissions(lex, QFile::ReadOwner | QFile::ReadGroup);
     else if (kind == "folder")
         QFile::setPermissions(t.appDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    else if (kind == "in the way")
+        QDir().mkpath(*(w.LexikonDatei = t.appDir.filePath("Ordner")));
+    else if (kind == "too long")
+        w.LexikonDatei = t.appDir.filePath(QString(300, QLatin1Char('L')));
     else
         t.platform.saveAnswers << std::nullopt;
 
@@ -461,7 +622,9 @@ struct FileSizeLimit {
     rlimit old{};
     explicit FileSizeLimit(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        // The program's own start-up must keep the signal from ending it.
+        std::signal(SIGXFSZ, SIG_DFL);
+        prepareProcess();
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit limit = old;
         limit.rlim_cur = bytes;

@@ -114,24 +114,59 @@ void Lexikon::ListBox1_Change()
         loeschen->setText(selectedCount > 1 ? QStringLiteral("Zeilen löschen") : QStringLiteral("Zeile löschen"));
         if (selectedRow >= 0) {
             Label3->setText(entries().cell(selectedRow, 0));
-            EditField2->setPlainText(entries().cell(selectedRow, 1));
+            showExplanation(entries().cell(selectedRow, 1));
         } else {
-            EditField2->setPlainText(QString());
+            showExplanation(QString());
         }
         EditField2->setEnabled(selectedRow != -1 && selectedRow <= entries().count() - 1);
     });
 }
 
+void Lexikon::showExplanation(const QString& text)
+{
+    // Breaking lines at word boundaries costs time that grows with the square
+    // of a paragraph's length; a paragraph far longer than any explanation
+    // (a pasted file, a text without spaces) is broken anywhere instead, so
+    // that selecting its row does not freeze the window.
+    constexpr qsizetype kLongParagraph = 10000;
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < text.size() && longest <= kLongParagraph;) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        longest = std::max(longest, (end < 0 ? text.size() : end) - start);
+        start = end < 0 ? text.size() : end + 1;
+    }
+    EditField2->setWordWrapMode(longest > kLongParagraph ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EditField2->setPlainText(text);
+}
+
 void Lexikon::ListBox1_HeaderPressed(qint64 column)
 {
     Sortierspalte = column;
-    // A repeated click on the same heading reverses the order.
-    m_sortOrder = (m_sortColumn == column && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder
-                                                                                 : Qt::AscendingOrder;
-    m_sortColumn = int(column);
+    // A click on the heading shown ascending reverses the order; any other
+    // click sorts ascending.
+    const bool shownAscending = m_sortColumn == column && m_sortOrder == Qt::AscendingOrder;
+    sortList(int(column), shownAscending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void Lexikon::sortList(int column, Qt::SortOrder order)
+{
+    entries().sortByColumn(column, order);
+    m_sortColumn = column;
+    m_sortOrder = order;
     ListBox1->horizontalHeader()->setSortIndicatorShown(true);
-    ListBox1->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
-    entries().sortByColumn(m_sortColumn, m_sortOrder);
+    ListBox1->horizontalHeader()->setSortIndicator(column, order);
+}
+
+void Lexikon::sortByTerm()
+{
+    sortList(0, Qt::AscendingOrder);
+}
+
+void Lexikon::forgetSortOrder()
+{
+    m_sortColumn = -1;
+    ListBox1->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void Lexikon::ListBox1_CellClick(qint64 row, qint64 column)
@@ -164,7 +199,9 @@ bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QRect& cell, qint64 row,
         g.setPen(rowTextColor(row, selected, highlightColor()));
         g.setFont(ListBox1->font());
         // One line, from x = 2, the baseline at the text size.
-        QString text = entries().cell(row, int(column));
+        // Only what fits into the cell is laid out: no character is narrower
+        // than a pixel, so a very long text costs no more than a short one.
+        QString text = entries().cell(row, int(column)).left(std::max(cell.width(), 0) + 1);
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         g.drawText(cell.x() + 2, cell.y() + ListBox1->font().pixelSize(), text);
     });

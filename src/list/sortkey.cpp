@@ -24,12 +24,14 @@ const std::array<char, kTableEnd>& foldTable()
 }
 
 // The ASCII form of text, upper-cased when asked; a hot path of every sort.
-QByteArray asciiBytes(const QString& text, bool upper)
+// With stopAtMark it gives up (returns false) at the first combining mark:
+// such text is folded again in its composed form.
+bool foldToAscii(const QString& text, bool upper, bool stopAtMark, QByteArray& out)
 {
     const auto& table = foldTable();
     const qsizetype n = text.size();
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    QByteArray out(n * 2, Qt::Uninitialized); // ß may become two characters
+    out.resize(n * 2); // ß may become two characters
     char* o = out.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = in[i];
@@ -40,6 +42,8 @@ QByteArray asciiBytes(const QString& text, bool upper)
             *o++ = upper || u == 0x1E9E ? 'S' : 's';
             c = upper || u == 0x1E9E ? 'S' : 's';
         } else {
+            if (stopAtMark && u >= 0x300 && QChar::isMark(u))
+                return false;
             if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
                 ++i;                                // one "?" for one character
             const char folded = u < kTableEnd ? table[u] : 0;
@@ -50,6 +54,16 @@ QByteArray asciiBytes(const QString& text, bool upper)
         *o++ = c;
     }
     out.truncate(o - out.constData());
+    return true;
+}
+
+QByteArray asciiBytes(const QString& text, bool upper)
+{
+    QByteArray out;
+    // "Mu" + combining diaeresis + "ller" folds as "Müller" does; a mark that
+    // composes with nothing stays and becomes "?".
+    if (!foldToAscii(text, upper, true, out))
+        foldToAscii(text.normalized(QString::NormalizationForm_C), upper, false, out);
     return out;
 }
 

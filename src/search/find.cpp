@@ -1,12 +1,16 @@
 #include "search/find.h"
 
+#include "list/sortkey.h"
+
 #include <algorithm>
 
 qsizetype findRow(qsizetype n, const std::function<QString(qsizetype)>& cellAt, const QString& term)
 {
     if (n <= 1)
         return -1;
-    auto cmp = [&](qsizetype row) { return cellAt(row).compare(term, Qt::CaseInsensitive); };
+    // The rows are in the order of the sort key, so the search compares by it too.
+    const QByteArray key = sortKey(term);
+    auto cmp = [&](qsizetype row) { return sortKey(cellAt(row)).compare(key); };
     const qsizetype last = n - 1;
     qsizetype g = last / 2;
     qsizetype step = g;

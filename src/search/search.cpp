@@ -37,10 +37,14 @@ void Lexikon::Find(const QString& term, QTableView* list, qint64 column)
         const qsizetype row = findRow(table->count(), [&](qsizetype r) { return table->cell(r, col); }, term);
         if (row < 0)
             return;
+        // The list keeps its sideways position.
+        QScrollBar* sideways = list->horizontalScrollBar();
+        const int x = sideways->value();
         selectRow(list, row);
         list->selectionModel()->setCurrentIndex(list->model()->index(int(row), 0), QItemSelectionModel::NoUpdate);
         // The row becomes the first visible row, as far as the list can scroll.
         list->scrollTo(list->model()->index(int(row), 0), QAbstractItemView::PositionAtTop);
+        sideways->setValue(x);
     });
 }
 

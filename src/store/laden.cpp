@@ -36,7 +36,8 @@ bool Lexikon::LexikonLaden()
             if (!file.open(QIODevice::ReadOnly)) {
                 hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
             } else {
-                LexiconContent content = parseLexicon(file.readAll());
+                // A failed read throws before the table is touched.
+                LexiconContent content = readLexicon(file);
                 file.close();
                 if (!content.headerOk) {
                     hinweis(QStringLiteral("Falsche Daten"));
@@ -45,6 +46,7 @@ bool Lexikon::LexikonLaden()
                         entries().setHeadings(*content.headings);
                     const bool hadSelection = ListBox1->selectionModel()->hasSelection();
                     entries().setRows(std::move(content.rows)); // one model reset for the whole file
+                    forgetSortOrder();
                     replaced = true;
                     if (hadSelection)
                         ListBox1_Change();

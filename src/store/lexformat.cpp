@@ -1,6 +1,10 @@
 #include "store/lexformat.h"
 
-#include <cstring>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QStringDecoder>
+#include <algorithm>
+#include <stdexcept>
 
 QString lineField(QStringView line, int n)
 {
@@ -35,28 +39,78 @@ EntryRow titleHeadings(QStringView line)
     return {lineField(line, 2), lineField(line, 3), lineField(line, 4), lineField(line, 5)};
 }
 
-EntryRow parseEntryLine(QByteArrayView line)
+namespace {
+
+bool isAscii(QByteArrayView bytes)
 {
-    // "#" is ASCII, so the UTF-8 bytes are cut before they are decoded.
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Windows-1252 at 0x80 to 0x9F; the five codes it leaves free stay C1 controls.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        *out++ = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+// Cuts a line into the four fields of a row (fields after the fourth are dropped).
+template <class View, class Decode>
+EntryRow cutFields(View line, typename View::value_type hashChar, Decode decode)
+{
     EntryRow row;
     qsizetype start = 0;
-    for (int i = 0; i < 4 && start <= line.size(); ++i) {
-        const char* from = line.data() + start;
-        const void* hash = start < line.size() ? std::memchr(from, '#', size_t(line.size() - start)) : nullptr;
-        const qsizetype length = hash ? static_cast<const char*>(hash) - from : line.size() - start;
-        row[i] = QString::fromUtf8(from, length);
-        if (!hash)
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype hash = line.indexOf(hashChar, start);
+        row[i] = decode(line.sliced(start, (hash < 0 ? line.size() : hash) - start));
+        if (hash < 0)
             break;
-        start += length + 1;
+        start = hash + 1;
     }
     if (row[1].contains(QLatin1Char('<')))
         row[1].replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     return row;
 }
 
-EntryRow parseEntryLine(const QString& line)
+} // namespace
+
+QString decodeLine(QByteArrayView bytes)
 {
-    return parseEntryLine(QByteArrayView(line.toUtf8()));
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    // A byte-order mark is text here: only the one before the header is skipped.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromWindows1252(bytes);
+    return text;
+}
+
+EntryRow parseEntryLine(QByteArrayView line)
+{
+    // Lines of plain ASCII, the common case, are cut before they are decoded.
+    if (isAscii(line))
+        return cutFields(line, '#', [](QByteArrayView field) { return QString::fromLatin1(field); });
+    const QString text = decodeLine(line);
+    return parseEntryLine(QStringView(text));
+}
+
+EntryRow parseEntryLine(QStringView line)
+{
+    return cutFields(line, u'#', [](QStringView field) { return field.toString(); });
 }
 
 LexiconContent parseLexicon(const QByteArray& bytes)
@@ -66,7 +120,7 @@ LexiconContent parseLexicon(const QByteArray& bytes)
     if (text.startsWith("\xEF\xBB\xBF")) // a byte-order mark before the header
         text = text.sliced(3);
     const QList<QByteArrayView> lines = splitLines(text);
-    content.headerOk = !lines.isEmpty() && isHeaderLine(QString::fromUtf8(lines.first()));
+    content.headerOk = !lines.isEmpty() && isHeaderLine(decodeLine(lines.first()));
     if (!content.headerOk)
         return content;
     content.rows.reserve(lines.size());
@@ -75,7 +129,7 @@ LexiconContent parseLexicon(const QByteArray& bytes)
         if (line.isEmpty())
             continue;
         if (line.front() == '<') {
-            const QString text = QString::fromUtf8(line);
+            const QString text = decodeLine(line);
             if (isEndMarker(text))
                 break;
             if (isTitleLine(text)) {
@@ -88,12 +142,78 @@ LexiconContent parseLexicon(const QByteArray& bytes)
     return content;
 }
 
+bool startsWithHeader(QByteArrayView firstBytes, bool atEnd)
+{
+    if (firstBytes.startsWith("\xEF\xBB\xBF"))
+        firstBytes = firstBytes.sliced(3);
+    qsizetype end = 0;
+    while (end < firstBytes.size() && firstBytes[end] != '\n' && firstBytes[end] != '\r')
+        ++end;
+    if (end == firstBytes.size() && !atEnd)
+        return false;
+    return isHeaderLine(decodeLine(firstBytes.first(end)));
+}
+
+LexiconContent readLexicon(QIODevice& device)
+{
+    auto failed = [&device] {
+        throw std::runtime_error("reading the lexicon file failed: " + device.errorString().toStdString());
+    };
+    auto fileError = [&device] {
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        return file && file->error() != QFileDevice::NoError;
+    };
+    const qint64 size = device.size();
+    // Room for a byte-order mark, the header and its line end.
+    constexpr qint64 kProbe = 64;
+    QByteArray bytes(std::max(size, kProbe), Qt::Uninitialized);
+    qint64 total = 0;
+    auto readUpTo = [&](qint64 wanted) {
+        while (total < wanted) {
+            const qint64 n = device.read(bytes.data() + total, wanted - total);
+            if (n < 0 || fileError())
+                failed();
+            if (n == 0)
+                break;
+            total += n;
+        }
+    };
+    readUpTo(std::min(size, kProbe));
+    if (total < std::min(size, kProbe))
+        failed();
+    if (!startsWithHeader(QByteArrayView(bytes).first(total), total >= size))
+        return {};
+    readUpTo(size);
+    if (total != size)
+        failed();
+    bytes.truncate(total);
+    return parseLexicon(bytes);
+}
+
+namespace {
+
+// A cell other than the explanation, trimmed; a line break in it (CR LF, LF
+// or CR) becomes a space, as the file has no way to hold it there.
+QString singleLine(const QString& cell)
+{
+    const QStringView trimmed = QStringView(cell).trimmed();
+    if (!trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(QLatin1Char('\r')))
+        return trimmed.toString();
+    QString text = trimmed.toString();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
 QString composeEntryLine(const EntryRow& row)
 {
     const QStringView explanation = QStringView(row[1]).trimmed();
     QString line;
     line.reserve(row[0].size() + explanation.size() + row[2].size() + row[3].size() + 8);
-    line += QStringView(row[0]).trimmed();
+    line += singleLine(row[0]);
     line += QLatin1Char('#');
     if (explanation.contains(QLatin1Char('\n')) || explanation.contains(QLatin1Char('\r'))) {
         QString converted = explanation.toString();
@@ -105,9 +225,9 @@ QString composeEntryLine(const EntryRow& row)
         line += explanation;
     }
     line += QLatin1Char('#');
-    line += QStringView(row[2]).trimmed();
+    line += singleLine(row[2]);
     line += QLatin1Char('#');
-    line += QStringView(row[3]).trimmed();
+    line += singleLine(row[3]);
     return line;
 }
 

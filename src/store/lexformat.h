@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+class QIODevice;
+
 using EntryRow = std::array<QString, 4>;
 
 inline constexpr char16_t kLexHeader[] = u"Sippenkompass - Lexikondatei";
@@ -24,11 +26,15 @@ bool isTitleLine(QStringView line);
 // The four headings of a title line (its fields 2 to 5).
 EntryRow titleHeadings(QStringView line);
 
+// The text of a line of the file: UTF-8, or, for a line that is not valid
+// UTF-8 (old files), Windows-1252, so that no letter is lost. A byte-order
+// mark inside the line is kept as a character.
+QString decodeLine(QByteArrayView bytes);
+
 // The row an entry line gives: fields 1 to 4, "<br>" in field 2 turned into
-// line breaks. The line as UTF-8 bytes (invalid sequences are read as
-// replacement characters) or as text.
-EntryRow parseEntryLine(QByteArrayView utf8Line);
-EntryRow parseEntryLine(const QString& line);
+// line breaks. The line as the file's bytes (see decodeLine) or as text.
+EntryRow parseEntryLine(QByteArrayView line);
+EntryRow parseEntryLine(QStringView line);
 
 // What a lexicon file holds, read by the loader's rules: the header line
 // first, then up to the end marker title lines (the last one gives the
@@ -38,12 +44,25 @@ struct LexiconContent {
     QList<EntryRow> rows;
     std::optional<EntryRow> headings;
 };
-// The file's bytes are UTF-8; invalid sequences are read as replacement
-// characters, and a byte-order mark before the header is skipped.
+// The file's lines are decoded by decodeLine; a byte-order mark before the
+// header is skipped.
 LexiconContent parseLexicon(const QByteArray& bytes);
 
+// Whether the first bytes of a file begin with the header line. `atEnd` tells
+// that the bytes are the whole file; otherwise a first line that runs past
+// them is longer than any header and refused.
+bool startsWithHeader(QByteArrayView firstBytes, bool atEnd);
+
+// Reads a lexicon file from an open device. Only a bounded first part is
+// read before the header line is checked, so that a large file of another
+// kind is refused at once. A read that fails or stops short of the file's
+// size throws std::runtime_error: a part of a file is never taken for the
+// whole.
+LexiconContent readLexicon(QIODevice& device);
+
 // The line the writer produces for a row: cells trimmed, line breaks of the
-// explanation written as "<br>", joined by "#". "###" means an empty row.
+// explanation written as "<br>", a line break in any other cell as a space
+// (it would split the row), joined by "#". "###" means an empty row.
 QString composeEntryLine(const EntryRow& row);
 
 // The lines of the bytes, ended by CR, LF or CR LF (views into bytes). A

@@ -100,8 +100,12 @@ bool Lexikon::LexikonSichern()
         }
         step = QStringLiteral("14");
         writeBlock(block);
-        if (!file.commit())
-            throw WriteError("replacing the file failed");
+        // The new file is complete; a name under which it cannot be put
+        // (too long, a folder in the way) is a file that cannot be created.
+        if (!file.commit()) {
+            hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
+            return false;
+        }
         return true;
     } catch (...) {
         if (step == QStringLiteral("4.2")) {
@@ -119,7 +123,7 @@ bool Lexikon::LexikonSichern()
 
 void Lexikon::saveSorted()
 {
-    entries().sortByColumn(0);
+    sortByTerm();
     // Only a written file clears LexChanged: a refused or failed save keeps
     // the close prompt protecting the changes.
     if (LexikonSichern())
@@ -147,7 +151,7 @@ void Lexikon::sichern_Action()
         sichern->setEnabled(false);
         sichern->setText(QStringLiteral("Sortiere"));
         sichern->repaint();
-        entries().sortByColumn(0);
+        sortByTerm();
         sichern->setText(QStringLiteral("Sichern"));
         sichern->repaint();
         if (LexikonSichern())

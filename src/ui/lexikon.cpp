@@ -168,6 +168,7 @@ void Lexikon::createControls()
 
     Label2 = named(new QLabel(QStringLiteral("0"), c), "Label2", 10);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label2->setTextFormat(Qt::PlainText);
     a.add(Label2, {20, 341, 100, 15}, LB);
 
     EditField2 = named(new QTextEdit(c), "EditField2", 12);
@@ -180,6 +181,7 @@ void Lexikon::createControls()
 
     Label3 = named(new QLabel(c), "Label3");
     Label3->setFont(fontOfSize(13, true));
+    Label3->setTextFormat(Qt::PlainText); // a term is shown as typed, never as markup
     a.add(Label3, {25, 352, 605, 22}, AnchorLeft | AnchorRight | AnchorBottom);
 
     SuchenButton = named(new QPushButton(QStringLiteral("Suchen"), c), "SuchenButton", 12);
@@ -194,6 +196,7 @@ void Lexikon::createControls()
 
     StaticText3 = named(new QLabel(QStringLiteral("Soundexcode ="), c), "StaticText3", 13);
     StaticText3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText3->setTextFormat(Qt::PlainText);
     a.add(StaticText3, {262, 46, 183, 22}, AnchorTop | AnchorRight);
 
     Separator3 = separatorLine(c, "Separator3");

@@ -81,6 +81,8 @@ public:
     bool LexikonLaden();
     // True when the file was written.
     bool LexikonSichern();
+    // Sorts the table by term, ascending, as saving and the other commands do.
+    void sortByTerm();
     void hinweis(const QString& text);
     void Fehlerbehandlung(const QString& place, std::exception_ptr error, bool flag = false);
     QString GetSoundexCode(const QString& term);
@@ -149,6 +151,13 @@ private:
     void runControlOpenHandlers();
     void updateCount();
     void restoreSaveButton();
+    // Sorts the list and shows the order in the header.
+    void sortList(int column, Qt::SortOrder order);
+    // After a load the rows are in file order: no column is shown sorted.
+    void forgetSortOrder();
+    // Puts an explanation into the editor, with line breaking that stays fast
+    // for very long paragraphs.
+    void showExplanation(const QString& text);
     // Sorts by term, saves, clears LexChanged when the file was written.
     void saveSorted();
     // The highlight colour of selected rows.

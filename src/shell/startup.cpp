@@ -1,0 +1,8 @@
+#include "shell/startup.h"
+
+#include <csignal>
+
+void prepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
