@@ -2,6 +2,7 @@
 #include "testwindow.h"
 
 #include "list/clipboard.h"
+#include "list/duplicates.h"
 #include "list/listpaint.h"
 #include "list/sortkey.h"
 
@@ -10,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -37,6 +40,21 @@ private slots:
     void clipboardKeys();
     void clipboardEmpty();
     void keysWithoutCommandPassThrough();
+
+    void cellShortcuts_data();
+    void cellShortcuts();
+    void cellTextMirrors();
+    void cellTakesOnlyWhatTheFileCarries();
+    void explanationWriteBackAndBoldFirstLine();
+    void explanationFocusLossBeforeClick();
+    void cellRowFollowsReordering();
+    void newRow();
+    void deleteRows();
+    void duplicateRows_data();
+    void duplicateRows();
+    void nextDuplicateTerm();
+    void contextMenuEverywhere();
+    void removeDuplicatesInWindow();
 };
 
 void TestList::asciiFolding_data()
@@ -448,6 +466,439 @@ void TestList::keysWithoutCommandPassThrough()
     QTest::keyClicks(w.EditField1, "xv");
     QCOMPARE(w.EditField1->text(), QString("abxv"));
     QCOMPARE(QApplication::clipboard()->text(), QString("zz"));
+}
+
+// --- editing -------------------------------------------------------------------
+
+void TestList::cellShortcuts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("clipboardBefore"); // "-" stands for an empty clipboard
+    QTest::addColumn<QString>("expectText");
+    QTest::addColumn<int>("expectStart");
+    QTest::addColumn<int>("expectLength");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("select all") << 0 << 3 << 0 << int(Qt::Key_A) << "q" << "Ackermann" << 0 << 9 << "q" << "";
+    QTest::newRow("cut") << 0 << 5 << 4 << int(Qt::Key_X) << "q" << "Acker" << 5 << 0 << "mann" << "";
+    QTest::newRow("copy") << 0 << 0 << 5 << int(Qt::Key_C) << "q" << "Ackermann" << 0 << 5 << "Acker" << "";
+    QTest::newRow("paste") << 0 << 5 << 0 << int(Qt::Key_V) << "*" << "Acker*mann" << 5 << 1 << "*" << "";
+    QTest::newRow("empty clipboard") << 0 << 5 << 0 << int(Qt::Key_V) << "-" << "Ackermann" << 5 << 0 << "-"
+                                     << "Kein Text verfügbar";
+    QTest::newRow("other shortcut") << 0 << 2 << 0 << int(Qt::Key_B) << "q" << "Ackermann" << 2 << 0 << "q" << "";
+    QTest::newRow("paste into a term: no # and no line break")
+        << 0 << 9 << 0 << int(Qt::Key_V) << "#1\nx" << "Ackermann1 x" << 9 << 3 << "#1\nx" << "";
+    QTest::newRow("paste into the explanation cell keeps the line break")
+        << 1 << 9 << 0 << int(Qt::Key_V) << "#1\nx" << "Ackermann1\nx" << 9 << 3 << "#1\nx" << "";
+}
+
+void TestList::cellShortcuts()
+{
+    QFETCH(int, column);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, key);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, expectText);
+    QFETCH(int, expectStart);
+    QFETCH(int, expectLength);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, notice);
+
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Ackermann", "Ackermann", "", ""}, {"Pate", "", "", ""}});
+    w.ListBox1->selectRow(0);
+    w.ListBox1->edit(w.entries().index(0, column));
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    if (length)
+        editor->setSelection(start, length);
+    else
+        editor->setCursorPosition(start);
+    if (clipboardBefore == "-")
+        QApplication::clipboard()->clear();
+    else
+        QApplication::clipboard()->setText(clipboardBefore);
+    QCOMPARE(w.LexChanged, false);
+
+    t.platform.command = true;
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    t.platform.command = false;
+
+    QCOMPARE(editor->text(), expectText);
+    QCOMPARE(editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition(), expectStart);
+    QCOMPARE(int(editor->selectedText().size()), expectLength);
+    QCOMPARE(clipboardBefore == "-" && QApplication::clipboard()->text().isEmpty() ? QString("-")
+                                                                                   : QApplication::clipboard()->text(),
+             clipboardAfter);
+    QCOMPARE(t.platform.notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
+    // The cell holds what the editor shows, and every shortcut marks the lexicon changed.
+    QCOMPARE(w.entries().cell(0, column), expectText);
+    QCOMPARE(w.LexChanged, true);
+}
+
+void TestList::cellTextMirrors()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Pate", "Taufzeuge", "Verwandtschaft", "godfather"}, {"Hufe", "", "", ""}});
+    w.ListBox1->selectRow(0);
+    const QStringList typed{"Paten", "Taufzeugen", "Verwandtschafts", "godfathers"};
+    for (int column = 0; column < 4; ++column) {
+        w.LexChanged = false;
+        w.ListBox1->edit(w.entries().index(0, column));
+        QLineEdit* editor = openCellEditor(w.ListBox1);
+        QVERIFY(editor);
+        editor->end(false);
+        // A key without the command modifier is the editor's own; the change marks the lexicon.
+        QTest::keyClick(editor, column == 1 ? Qt::Key_N : Qt::Key_S);
+        QCOMPARE(w.entries().cell(0, column), typed[column].left(typed[column].size() - 1) + (column == 1 ? "n" : "s"));
+        QCOMPARE(w.LexChanged, true);
+        QCOMPARE(w.Label3->text(), column == 0 ? QString("Pates") : QString("Pates"));
+        QCOMPARE(w.EditField2->toPlainText(), column >= 1 ? QString("Taufzeugen") : QString("Taufzeuge"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!openCellEditor(w.ListBox1)); // the list ends the edit after the key
+    }
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Pates|Taufzeugen|Verwandtschafts|godfathers", "Hufe|||"}));
+    // The explanation cell of a row that is not the selected one never reaches
+    // the editor, which writes into the selected row.
+    w.ListBox1->edit(w.entries().index(1, 1));
+    QTest::keyClicks(openCellEditor(w.ListBox1), "Land");
+    QCOMPARE(w.entries().cell(1, 1), QString("Land"));
+    QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeugen"));
+    QCOMPARE(w.entries().cell(0, 1), QString("Taufzeugen"));
+}
+
+void TestList::cellTakesOnlyWhatTheFileCarries()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Pate", "", "", ""}});
+    w.ListBox1->selectRow(0);
+    w.ListBox1->edit(w.entries().index(0, 0));
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    editor->end(false);
+    // A typed "#" is refused with a beep.
+    QTest::keyClicks(editor, "#n");
+    QCOMPARE(editor->text(), QString("Paten"));
+    QCOMPARE(t.platform.beeps, 1);
+    // Text that arrives otherwise (a drop, the field's own menu) loses its "#" and line breaks.
+    editor->insert("a#b\nc");
+    emit editor->textEdited(editor->text());
+    QCOMPARE(w.entries().cell(0, 0), QString("Patenab c"));
+
+    // Escape gives the cell back the text it had before the edit.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(w.entries().cell(0, 0), QString("Pate"));
+    QCOMPARE(w.Label3->text(), QString("Pate"));
+
+    // A term that would read as a title line or the end marker is refused when the edit ends.
+    for (const char* refused : {"<title>#A", " <Ende Zeilentabelle> "}) {
+        w.ListBox1->edit(w.entries().index(0, 0));
+        editor = openCellEditor(w.ListBox1);
+        editor->selectAll();
+        editor->insert(QString::fromLatin1(refused));
+        emit editor->textEdited(editor->text());
+        const int beeps = t.platform.beeps;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(t.platform.beeps, beeps + 1);
+        QCOMPARE(w.entries().cell(0, 0), QString("Pate"));
+    }
+    // The same text elsewhere in a term is fine.
+    w.ListBox1->edit(w.entries().index(0, 0));
+    editor = openCellEditor(w.ListBox1);
+    editor->end(false);
+    QTest::keyClicks(editor, "<Title>");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+    QCOMPARE(w.entries().cell(0, 0), QString("Pate<Title>"));
+    QCOMPARE(t.platform.beeps, 3);
+}
+
+void TestList::explanationWriteBackAndBoldFirstLine()
+{
+    TestWindow t;
+    auto& w = t.open();
+    const QString nbsp = QString(QChar(0x00A0));
+    w.entries().setRows({{"Pate", "Taufzeuge\nbei der Taufe", "", ""}, {"Hufe", "Land" + nbsp + "gut", "", ""},
+                         {"Elle", "", "", ""}});
+    w.ListBox1->selectRow(0);
+    QTextDocument* doc = w.EditField2->document();
+    QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeuge\nbei der Taufe"));
+    QCOMPARE(w.EditField2->font().pixelSize(), 13);
+    auto boldAt = [&](int position) {
+        QTextCursor c(doc);
+        c.setPosition(position + 1);
+        return c.charFormat().fontWeight() >= QFont::Bold;
+    };
+    QVERIFY(boldAt(0) && boldAt(8));
+    QVERIFY(!boldAt(10) && !boldAt(20));
+    // Showing an entry changes nothing.
+    QCOMPARE(w.LexChanged, false);
+
+    // Typing in the middle changes the entry at once; the caret stays.
+    w.EditField2->setFocus();
+    QTextCursor caret = w.EditField2->textCursor();
+    caret.setPosition(4);
+    w.EditField2->setTextCursor(caret);
+    QTest::keyClicks(w.EditField2, "XY");
+    QCOMPARE(w.entries().cell(0, 1), QString("TaufXYzeuge\nbei der Taufe"));
+    QCOMPARE(w.EditField2->textCursor().position(), 6);
+    QVERIFY(boldAt(4));
+    QCOMPARE(w.LexChanged, true);
+    // A "#" is refused.
+    QTest::keyClicks(w.EditField2, "#");
+    QCOMPARE(w.entries().cell(0, 1), QString("TaufXYzeuge\nbei der Taufe"));
+    QCOMPARE(t.platform.beeps, 1);
+
+    // A no-break space is kept as it is: showing the entry does not change it.
+    w.LexChanged = false;
+    w.ListBox1->selectRow(1);
+    QCOMPARE(w.entries().cell(1, 1), "Land" + nbsp + "gut");
+    QVERIFY(boldAt(0) && boldAt(7));
+    QCOMPARE(w.LexChanged, false);
+    // An empty explanation: nothing to make bold, nothing written.
+    w.ListBox1->selectRow(2);
+    QCOMPARE(w.EditField2->toPlainText(), QString());
+    QCOMPARE(w.LexChanged, false);
+    // With no row selected nothing is written.
+    w.ListBox1->clearSelection();
+    w.EditField2->setPlainText("frei");
+    QCOMPARE(tableRows(w.entries()).join(";"), "Pate|TaufXYzeuge\nbei der Taufe||;Hufe|Land" + nbsp + "gut||;Elle|||");
+}
+
+void TestList::explanationFocusLossBeforeClick()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Pate", "Taufzeuge", "", ""}, {"Hufe", "Land", "", ""}});
+    w.ListBox1->selectRow(0);
+    QApplication::setActiveWindow(&w);
+    w.EditField2->setFocus();
+    QVERIFY(w.EditField2->hasFocus());
+    {
+        // An edit that has not been written back yet (as by an input method).
+        const QSignalBlocker quiet(w.EditField2);
+        w.EditField2->setPlainText("Taufpate");
+    }
+    QTest::mouseClick(w.ListBox1->viewport(), Qt::LeftButton, {}, w.ListBox1->visualRect(w.entries().index(1, 0)).center());
+    QCOMPARE(w.CellRow, qint64(1));
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Pate|Taufpate||", "Hufe|Land||"}));
+    QCOMPARE(w.LexChanged, true);
+}
+
+void TestList::cellRowFollowsReordering()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"a", "1", "", ""}, {"b", "2", "", ""}, {"c", "3", "", ""}, {"d", "4", "", ""}});
+    w.ListBox1->selectRow(3);
+    w.ListBox1_HeaderPressed(0); // ascending: no move
+    w.ListBox1_HeaderPressed(0); // descending: "d" moves to row 0
+    QCOMPARE(w.CellRow, qint64(0));
+    // The explanation editor writes into "d", wherever it stands.
+    w.EditField2->setPlainText("vier");
+    QCOMPARE(w.entries().cell(0, 1), QString("vier"));
+    w.FileLexikonSichern();
+    QCOMPARE(w.CellRow, qint64(3));
+    QCOMPARE(w.entries().cell(3, 0), QString("d"));
+}
+
+void TestList::newRow()
+{
+    TestWindow t;
+    auto& w = t.open();
+    QList<EntryRow> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.append({QStringLiteral("Begriff%1").arg(i, 3, 10, QLatin1Char('0')), "", "", ""});
+    w.entries().setRows(rows);
+    w.ListBox1->selectRow(5);
+    QTest::mouseClick(w.neu, Qt::LeftButton);
+    QCOMPARE(w.entries().count(), 101);
+    QCOMPARE(w.entries().cell(100, 0), QString());
+    QCOMPARE(w.LexChanged, true);
+    QCOMPARE(w.CellRow, qint64(5)); // the selection stays
+    // The new term is open for typing, and in view.
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    QCOMPARE(editor->geometry(), w.ListBox1->visualRect(w.entries().index(100, 0)));
+    QTest::keyClicks(editor, "Zunft");
+    QCOMPARE(w.Label3->text(), QString("Zunft"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+    QCOMPARE(w.entries().cell(100, 0), QString("Zunft"));
+
+    // Two new rows left empty vanish from the file.
+    w.NeueZeile();
+    w.NeueZeile();
+    QCOMPARE(w.entries().count(), 103);
+    w.FileLexikonSichern();
+    QFile f(t.appDir.filePath("Lexikon.LEX"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count('\n'), 2 + 101);
+}
+
+void TestList::deleteRows()
+{
+    TestWindow t;
+    auto& w = t.open();
+    QList<EntryRow> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.append({QString::number(i), "", "", ""});
+    w.entries().setRows(rows);
+    QItemSelection selection;
+    for (int r : {2, 5, 7})
+        selection.select(w.entries().index(r, 0), w.entries().index(r, 3));
+    w.ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(w.loeschen->text(), QString("Zeilen löschen"));
+    QTest::mouseClick(w.loeschen, Qt::LeftButton);
+    QStringList terms;
+    for (const EntryRow& r : w.entries().rows())
+        terms << r[0];
+    QCOMPARE(terms, (QStringList{"0", "1", "3", "4", "6", "8", "9"}));
+    QCOMPARE(w.LexChanged, true);
+    QCOMPARE(w.Label2->text(), QString("7"));
+    // The row now standing where the first removed one stood is selected.
+    QCOMPARE(w.CellRow, qint64(2));
+    QCOMPARE(w.Label3->text(), QString("3"));
+
+    // One row; at the end the last row is selected next.
+    w.ListBox1->selectRow(6);
+    w.loeschen_Action();
+    QCOMPARE(w.entries().count(), 6);
+    QCOMPARE(w.Label3->text(), QString("8"));
+
+    // The menu form with nothing selected removes nothing and marks the lexicon changed.
+    w.ListBox1->clearSelection();
+    QVERIFY(!w.loeschen->isEnabled());
+    w.LexChanged = false;
+    w.ZeilenLoeschen();
+    QCOMPARE(w.entries().count(), 6);
+    QCOMPARE(w.LexChanged, true);
+
+    // Deleting every row leaves the editor empty and disabled.
+    w.ListBox1->selectAll();
+    w.ZeilenLoeschen();
+    QCOMPARE(w.entries().count(), 0);
+    QCOMPARE(w.CellRow, qint64(-1));
+    QVERIFY(!w.EditField2->isEnabled());
+    QVERIFY(!w.loeschen->isEnabled());
+}
+
+void TestList::duplicateRows_data()
+{
+    QTest::addColumn<QStringList>("rows"); // cells joined by "|"
+    QTest::addColumn<bool>("entries");     // duplicate entries, else duplicate terms
+    QTest::addColumn<QList<bool>>("removed");
+    QTest::newRow("terms, case ignored, other cells lost")
+        << QStringList{"Abt|Kloster||", "abt|x||", "Abt|y||", "Acker|||"} << false << QList<bool>{false, true, true, false};
+    QTest::newRow("entries: only equal neighbours")
+        << QStringList{"Hufe|Flächenmaß|Maß|hide", "hufe|FLÄCHENMASS|Maß|hide", "Hufe|Flächenmaß|Maß|hide", "Hufe|Bauerngut|Besitz|"}
+        << true << QList<bool>{false, false, false, false};
+    QTest::newRow("entries, case ignored")
+        << QStringList{"hufe|Flächenmaß|Maß|hide", "Hufe|FLÄCHENMAß|maß|HIDE", "Hufe|Flächenmass|Mass|hide"} << true
+        << QList<bool>{false, true, false};
+    QTest::newRow("entry key has no separator") << QStringList{"ab|c||", "a|bc||"} << true << QList<bool>{false, true};
+    QTest::newRow("one row") << QStringList{"a|||"} << false << QList<bool>{false};
+}
+
+void TestList::duplicateRows()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, entries);
+    QFETCH(QList<bool>, removed);
+    QList<EntryRow> table;
+    for (const QString& r : rows) {
+        const QStringList c = r.split('|');
+        table.append({c[0], c[1], c[2], c[3]});
+    }
+    const std::vector<bool> result = ::duplicateRows(table, entries ? Duplicate::Entry : Duplicate::Term);
+    QCOMPARE(QList<bool>(result.begin(), result.end()), removed);
+}
+
+void TestList::nextDuplicateTerm()
+{
+    const QStringList terms{"Abt", "abt", "Acker", "Elle", "Hufe", "HUFE", "hufe", "Pate"};
+    auto next = [&](qsizetype selected) {
+        return ::nextDuplicateTerm(terms.size(), [&](qsizetype r) -> const QString& { return terms[r]; }, selected);
+    };
+    QCOMPARE(next(-1), qsizetype(0));  // nothing selected: from row 1, the pair 0/1 at once
+    QCOMPARE(next(0), qsizetype(4));   // the pair shown is passed over
+    QCOMPARE(next(4), qsizetype(5));
+    QCOMPARE(next(5), qsizetype(-1));
+    QCOMPARE(next(2), qsizetype(4));
+    const QStringList one{"Abt"};
+    QCOMPARE(::nextDuplicateTerm(1, [&](qsizetype r) -> const QString& { return one[r]; }, -1), qsizetype(-1));
+}
+
+void TestList::contextMenuEverywhere()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Abt", "", "", ""}, {"abt", "", "", ""}, {"Pate", "", "", ""}});
+    const QString items = "Nächster doppelter Begriff|Entferne Doppelte Begriffe|Entferne doppelte Einträge";
+    auto rightClick = [&](QWidget* widget, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+    };
+    // On the list, a label, empty space between the controls, a button.
+    for (QWidget* widget : std::initializer_list<QWidget*>{w.ListBox1->viewport(), w.Label2, w.centralWidget(), w.neu}) {
+        t.platform.menuAnswers << "";
+        rightClick(widget, QPoint(3, 3));
+    }
+    QCOMPARE(t.platform.menus, QStringList(4, items));
+    // By keyboard.
+    t.platform.menuAnswers << "" << "";
+    w.ListBox1->setFocus();
+    QTest::keyClick(w.ListBox1, Qt::Key_F10, Qt::ShiftModifier);
+    // Last, a key without Shift: Qt keeps the modifiers of the last key pressed.
+    QTest::keyClick(w.ListBox1, Qt::Key_Menu);
+    QCOMPARE(t.platform.menus.size(), 6);
+    // A text field keeps its own menu.
+    rightClick(w.EditField1, QPoint(3, 3));
+    QCOMPARE(t.platform.menus.size(), 6);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QApplication::activePopupWidget()->close();
+
+    // The chosen item runs its command.
+    t.platform.menuAnswers << "Nächster doppelter Begriff";
+    rightClick(w.ListBox1->viewport(), QPoint(3, 3));
+    QCOMPARE(w.CellRow, qint64(0));
+    QCOMPARE(t.platform.beeps, 0);
+    t.platform.menuAnswers << "Nächster doppelter Begriff";
+    rightClick(w.ListBox1->viewport(), QPoint(3, 3));
+    QCOMPARE(t.platform.beeps, 1); // no further pair: the selection stays
+    QCOMPARE(w.CellRow, qint64(0));
+}
+
+void TestList::removeDuplicatesInWindow()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Zunft", "", "", ""}, {"Abt", "Kloster", "", ""}, {"abt", "x", "", ""},
+                         {"Pate", "Taufzeuge", "", ""}, {"Abt", "y", "", ""}});
+    w.ListBox1->selectRow(3); // "Pate"
+    QCOMPARE(w.Label3->text(), QString("Pate"));
+    w.LexChanged = false;
+    w.removeDuplicates(Duplicate::Term);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Abt|Kloster||", "Pate|Taufzeuge||", "Zunft|||"}));
+    QCOMPARE(w.LexChanged, true);
+    QCOMPARE(w.Label2->text(), QString("3"));
+    // The selection stays on its entry; the header shows the order by term.
+    QCOMPARE(w.Label3->text(), QString("Pate"));
+    QCOMPARE(w.CellRow, qint64(1));
+    QCOMPARE(w.ListBox1->horizontalHeader()->sortIndicatorSection(), 0);
+
+    // Nothing to remove: the table is sorted and the lexicon not marked.
+    w.LexChanged = false;
+    w.entries().setRows({{"b", "", "", ""}, {"a", "", "", ""}});
+    w.removeDuplicates(Duplicate::Entry);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"a|||", "b|||"}));
+    QCOMPARE(w.LexChanged, false);
 }
 
 QTEST_MAIN(TestList)

@@ -1,5 +1,7 @@
 // The clipboard shortcuts of the three text fields.
+#include "list/celltext.h"
 #include "list/clipboard.h"
+#include "list/explanation.h"
 #include "shell/platform.h"
 #include "ui/lexikon.h"
 
@@ -10,13 +12,14 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QValidator>
+#include <functional>
 
 namespace {
 
 TextState stateOf(QTextEdit* area)
 {
     const QTextCursor cursor = area->textCursor();
-    return {area->toPlainText(), cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    return {explanationText(area), cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
 }
 
 TextState stateOf(QLineEdit* field)
@@ -75,17 +78,28 @@ QString replaceText(QLineEdit* field, const QString& text)
 QString replaceText(QTextEdit* area, const QString& text)
 {
     area->setPlainText(text);
-    return text;
+    return explanationText(area);
 }
 
+// How a field takes the shortcuts: the text fields know the caret keys, the
+// cell editor does not; each has its own notice for an empty clipboard; the
+// lexicon's fields take only pasted text the file can carry.
+struct ShortcutRules {
+    bool caretKeys = true;
+    QString emptyClipboard = QStringLiteral("Kein Text zum Einfügen verfügbar.");
+    std::function<QString(const QString&)> pasted = [](const QString& text) { return text; };
+};
+
+// Returns whether the field's text was replaced (a cut or a paste).
 template <class Field>
-void apply(Field* target, const QString& key, QClipboard* clipboard, class Lexikon* window)
+bool apply(Field* target, const QString& key, QClipboard* clipboard, class Lexikon* window,
+           const ShortcutRules& rules)
 {
     const TextState state = stateOf(target);
     const char16_t k = key.size() == 1 ? key.at(0).toLower().unicode() : 0;
-    if (k == 28) {
+    if (k == 28 && rules.caretKeys) {
         select(target, 0, 0);
-    } else if (k == 29) {
+    } else if (k == 29 && rules.caretKeys) {
         select(target, state.text.size(), 0);
     } else if (k == u'a') {
         select(target, 0, state.text.size());
@@ -94,19 +108,22 @@ void apply(Field* target, const QString& key, QClipboard* clipboard, class Lexik
         const TextState cut = cutSelection(state);
         const QString text = replaceText(target, cut.text);
         select(target, std::min(cut.selectionStart, text.size()), 0);
+        return true;
     } else if (k == u'c') {
         clipboard->setText(state.text.mid(state.selectionStart, state.selectionLength));
     } else if (k == u'v') {
         const QMimeData* mime = clipboard->mimeData();
         if (!mime || !mime->hasText()) {
-            window->hinweis(QStringLiteral("Kein Text zum Einfügen verfügbar."));
-            return;
+            window->hinweis(rules.emptyClipboard);
+            return false;
         }
-        const TextState pasted = pasteText(state, clipboard->text());
+        const TextState pasted = pasteText(state, rules.pasted(clipboard->text()));
         const QString text = replaceText(target, pasted.text);
         const qsizetype start = std::min(pasted.selectionStart, text.size());
         select(target, start, std::min(pasted.selectionLength, text.size() - start));
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -117,19 +134,37 @@ void Lexikon::Clipboardfunktionen(const QString& key, QTextEdit* area, QLineEdit
         QClipboard* clipboard = QApplication::clipboard();
         if (!clipboard)
             return;
+        ShortcutRules rules;
+        if (area == EditField2) // the explanation takes no "#"
+            rules.pasted = [](const QString& text) { return cellText(text, 1); };
         if (area)
-            apply(area, key, clipboard, this);
+            apply(area, key, clipboard, this, rules);
         else if (field)
-            apply(field, key, clipboard, this);
+            apply(field, key, clipboard, this, rules);
     } catch (...) {
-        const std::optional<QString> areaText = area ? std::optional(area->toPlainText()) : std::nullopt;
+        const std::optional<QString> areaText = area ? std::optional(explanationText(area)) : std::nullopt;
         const std::optional<QString> fieldText = field ? std::optional(field->text()) : std::nullopt;
         Fehlerbehandlung(clipboardErrorPlace(areaText, fieldText, key), std::current_exception());
     }
 }
 
-void Lexikon::EditField2_KeyDown(const QString& key)
+bool Lexikon::ListBox1_CellKeyDown(qint64 row, qint64 column, const QString& key)
 {
-    if (platform().commandKeyDown())
-        Clipboardfunktionen(key, EditField2, nullptr);
+    Q_UNUSED(row);
+    guard(QStringLiteral("Lexikon/ListBox1/CellKeyDown"), Report::PlaceOnly, [&] {
+        if (!platform().commandKeyDown())
+            return;
+        QClipboard* clipboard = QApplication::clipboard();
+        if (m_cellEditor && clipboard) {
+            ShortcutRules rules;
+            rules.caretKeys = false;
+            rules.emptyClipboard = QStringLiteral("Kein Text verfügbar");
+            rules.pasted = [column](const QString& text) { return cellText(text, int(column)); };
+            if (apply(m_cellEditor.data(), key, clipboard, this, rules))
+                cellEditorEdited();
+        }
+        // Every shortcut marks the lexicon changed, whether or not it changed the cell.
+        LexChanged = true;
+    });
+    return false;
 }

@@ -7,11 +7,14 @@
 class EntryListView : public QTableView {
 public:
     EntryListView(class Lexikon* window, QWidget* parent);
+    // Ends the edit in the editor as a click elsewhere would: the text is committed.
+    void finishEditing(QWidget* editor);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Lexikon* m_window;
@@ -21,6 +24,12 @@ class EntryDelegate : public QStyledItemDelegate {
 public:
     EntryDelegate(class Lexikon* window, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cell editor: a one-line field whose every change goes straight
+    // into the cell (the heading and the explanation editor follow it).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
     class Lexikon* m_window;

@@ -102,13 +102,10 @@ void Lexikon::ListBox1_Open()
 void Lexikon::ListBox1_Change()
 {
     guard(QStringLiteral("Lexikon/Listbox1/Change"), Report::Failure, [&] {
-        qint64 selectedRow = -1;
         qint64 selectedCount = 0;
-        for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection()) {
+        for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
             selectedCount += range.height();
-            if (selectedRow < 0 || range.top() < selectedRow)
-                selectedRow = range.top();
-        }
+        const qint64 selectedRow = this->selectedRow();
         CellRow = selectedRow;
         loeschen->setEnabled(selectedRow != -1);
         loeschen->setText(selectedCount > 1 ? QStringLiteral("Zeilen löschen") : QStringLiteral("Zeile löschen"));
@@ -122,22 +119,13 @@ void Lexikon::ListBox1_Change()
     });
 }
 
-void Lexikon::showExplanation(const QString& text)
+qint64 Lexikon::selectedRow() const
 {
-    // Breaking lines at word boundaries costs time that grows with the square
-    // of a paragraph's length; a paragraph far longer than any explanation
-    // (a pasted file, a text without spaces) is broken anywhere instead, so
-    // that selecting its row does not freeze the window.
-    constexpr qsizetype kLongParagraph = 10000;
-    qsizetype longest = 0;
-    for (qsizetype start = 0; start < text.size() && longest <= kLongParagraph;) {
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        longest = std::max(longest, (end < 0 ? text.size() : end) - start);
-        start = end < 0 ? text.size() : end + 1;
-    }
-    EditField2->setWordWrapMode(longest > kLongParagraph ? QTextOption::WrapAnywhere
-                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    EditField2->setPlainText(text);
+    qint64 row = -1;
+    for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
+        if (row < 0 || range.top() < row)
+            row = range.top();
+    return row;
 }
 
 void Lexikon::ListBox1_HeaderPressed(qint64 column)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -81,6 +82,11 @@ std::optional<QString> QtPlatform::saveFile(const QString& folder, const QString
 void QtPlatform::beep()
 {
     QApplication::beep();
+}
+
+QAction* QtPlatform::popUp(QMenu& menu, const QPoint& globalPos)
+{
+    return menu.exec(globalPos);
 }
 
 bool QtPlatform::commandKeyDown()
@@ -163,4 +169,21 @@ std::optional<QString> ScriptedPlatform::saveFile(const QString& folder, const Q
         return std::nullopt;
     }
     return saveAnswers.takeFirst();
+}
+
+QAction* ScriptedPlatform::popUp(QMenu& menu, const QPoint&)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    menus << texts.join(QLatin1Char('|'));
+    if (menuAnswers.isEmpty()) {
+        unexpected << QStringLiteral("pop-up menu: ") + menus.last();
+        return nullptr;
+    }
+    const QString answer = menuAnswers.takeFirst();
+    for (QAction* action : menu.actions())
+        if (!answer.isEmpty() && action->text() == answer)
+            return action;
+    return nullptr;
 }

@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QWidget;
 
 class Platform {
@@ -25,6 +28,8 @@ public:
     virtual std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
                                             const QString& filter) = 0;
     virtual void beep() = 0;
+    // Shows a pop-up menu at a screen position; the chosen item, or nullptr.
+    virtual QAction* popUp(QMenu& menu, const QPoint& globalPos) = 0;
     // Live state of the menu-shortcut key (Control; Command on macOS) and of Option (Alt).
     virtual bool commandKeyDown() = 0;
     virtual bool optionKeyDown() = 0;
@@ -49,6 +54,7 @@ public:
     std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
                                     const QString& filter) override;
     void beep() override;
+    QAction* popUp(QMenu& menu, const QPoint& globalPos) override;
     bool commandKeyDown() override;
     bool optionKeyDown() override;
     void openUrl(const QUrl& url) override;
@@ -69,6 +75,8 @@ public:
     QList<std::optional<QString>> openAnswers;
     QList<std::optional<QString>> saveAnswers;
     QList<SaveAnswer> closeAnswers;
+    QStringList menus;              // each pop-up menu shown, its item texts joined by "|"
+    QStringList menuAnswers;        // the item text to choose; "" closes the menu without a choice
     QString lastFilter;
     QString lastFolder;
     QString lastProposedName;
@@ -88,6 +96,7 @@ public:
     std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
                                     const QString& filter) override;
     void beep() override { ++beeps; }
+    QAction* popUp(QMenu& menu, const QPoint& globalPos) override;
     bool commandKeyDown() override { return command; }
     bool optionKeyDown() override { return option; }
     void openUrl(const QUrl& url) override { openedUrls << url; }

@@ -118,6 +118,27 @@ void EntryTable::removeRow(qsizetype row)
     endRemoveRows();
 }
 
+void EntryTable::removeRows(const std::vector<bool>& remove)
+{
+    if (qsizetype(remove.size()) != m_rows.size())
+        throw std::out_of_range("row flags do not match the entry table");
+    beginResetModel();
+    qsizetype kept = 0;
+    qsizetype lastAdded = -1;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (remove[i])
+            continue;
+        if (i == m_lastAdded)
+            lastAdded = kept;
+        if (kept != i)
+            m_rows[kept] = std::move(m_rows[i]);
+        ++kept;
+    }
+    m_rows.resize(kept);
+    m_lastAdded = lastAdded >= 0 ? lastAdded : kept - 1;
+    endResetModel();
+}
+
 void EntryTable::setRows(QList<EntryRow> rows)
 {
     beginResetModel();

@@ -37,6 +37,9 @@ public:
     void addRow(const QString& term);
     qsizetype lastAddedRow() const { return m_lastAdded; }
     void removeRow(qsizetype row);
+    // Removes every row whose flag is set, in one pass and one model reset,
+    // however many rows and runs of rows there are.
+    void removeRows(const std::vector<bool>& remove);
     // Replaces all rows at once (one model reset).
     void setRows(QList<EntryRow> rows);
     const QList<EntryRow>& rows() const { return m_rows; }

@@ -123,6 +123,7 @@ bool Lexikon::LexikonSichern()
 
 void Lexikon::saveSorted()
 {
+    finishCellEdit(); // the file gets what the open cell shows
     sortByTerm();
     // Only a written file clears LexChanged: a refused or failed save keeps
     // the close prompt protecting the changes.
@@ -151,6 +152,7 @@ void Lexikon::sichern_Action()
         sichern->setEnabled(false);
         sichern->setText(QStringLiteral("Sortiere"));
         sichern->repaint();
+        finishCellEdit();
         sortByTerm();
         sichern->setText(QStringLiteral("Sichern"));
         sichern->repaint();

@@ -123,9 +123,11 @@ void Lexikon::createControls()
 
     neu = named(new QPushButton(QStringLiteral("Neue Zeile"), c), "neu", 12);
     a.add(neu, {20, 511, 100, 20}, LB);
+    connect(neu, &QPushButton::clicked, this, [this] { neu_Action(); });
 
     loeschen = named(new QPushButton(QStringLiteral("Zeile löschen"), c), "loeschen", 12);
     a.add(loeschen, {137, 511, 105, 20}, LB);
+    connect(loeschen, &QPushButton::clicked, this, [this] { loeschen_Action(); });
 
     sichern = named(new QPushButton(QStringLiteral("Lexikon sichern"), c), "sichern", 12);
     a.add(sichern, {510, 511, 120, 20}, RB);
@@ -163,6 +165,9 @@ void Lexikon::createControls()
     ListBox1->setItemDelegate(new EntryDelegate(this, ListBox1));
     a.add(ListBox1, {20, 80, 610, 254}, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListBox1_Change(); });
+    // A reordering (sort, dragging) moves the selection with its entries, and
+    // CellRow, the row the explanation editor writes into, with it.
+    connect(m_entries, &QAbstractItemModel::layoutChanged, this, [this] { CellRow = selectedRow(); });
     connect(ListBox1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { ListBox1_HeaderPressed(column); });
 
@@ -178,6 +183,7 @@ void Lexikon::createControls()
     EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a.add(EditField2, {20, 374, 610, 119}, AnchorLeft | AnchorRight | AnchorBottom);
     EditField2->installEventFilter(this);
+    connect(EditField2, &QTextEdit::textChanged, this, [this] { EditField2_TextChange(); });
 
     Label3 = named(new QLabel(c), "Label3");
     Label3->setFont(fontOfSize(13, true));
@@ -272,11 +278,27 @@ QColor Lexikon::highlightColor() const
 
 bool Lexikon::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool cellEditor = watched == m_cellEditor.data() && m_cellEditor;
+    // Leaving the explanation editor is handled before the list's click and
+    // selection handlers run, so that CellRow still names its entry.
+    if (event->type() == QEvent::FocusOut && watched == EditField2)
+        EditField2_LostFocus();
     if (event->type() == QEvent::KeyPress
-        && (watched == EditField1 || watched == TextField1 || watched == EditField2)) {
+        && (watched == EditField1 || watched == TextField1 || watched == EditField2 || cellEditor)) {
         const auto* ke = static_cast<QKeyEvent*>(event);
         const QString key = shortcutKeyText(ke->key(), ke->modifiers() & Qt::ShiftModifier, ke->text());
         const bool command = platform().commandKeyDown();
+        // The lexicon file cannot carry a "#" in any cell.
+        if ((watched == EditField2 || cellEditor) && !command && ke->text().contains(QLatin1Char('#'))) {
+            platform().beep();
+            return true;
+        }
+        if (cellEditor) {
+            ListBox1_CellKeyDown(m_cellIndex.row(), m_cellIndex.column(), key);
+            // The shortcuts did the work; the editor must not do it a second time.
+            const char16_t k = key.size() == 1 ? key.at(0).toLower().unicode() : 0;
+            return command && (k == u'a' || k == u'x' || k == u'c' || k == u'v');
+        }
         if (watched == EditField1)
             EditField1_KeyDown(key);
         else if (watched == TextField1)

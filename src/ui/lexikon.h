@@ -5,15 +5,19 @@
 #include "calendar/date.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <exception>
 #include <optional>
 
 class Anchors;
+enum class Duplicate;
 class EntryTable;
 class Sep;
 class SplitterHandle;
 class QCheckBox;
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -109,6 +113,10 @@ public:
     }
 
     // --- commands ---------------------------------------------------------
+    void NeueZeile();               // appends an empty row and opens its term
+    void ZeilenLoeschen();          // removes the selected rows
+    void NaechsterDoppelterBegriff();
+    void removeDuplicates(Duplicate kind);
     void LexikonOeffnen();          // the open command
     void FileLexikonSichern();      // the save command
     void FileLexikonSichernAls();   // the save-as command
@@ -124,10 +132,27 @@ public:
     void ListBox1_HeaderPressed(qint64 column);
     void ListBox1_CellClick(qint64 row, qint64 column);
     void ListBox1_DoubleClick();
+    bool ListBox1_CellKeyDown(qint64 row, qint64 column, const QString& key);
+    void ListBox1_CellTextChange(qint64 row, qint64 column);
     bool ListBox1_CellBackgroundPaint(QPainter& g, const QRect& cell, qint64 row, qint64 column, bool selected);
     bool ListBox1_CellTextPaint(QPainter& g, const QRect& cell, qint64 row, qint64 column, bool selected);
 
     void EditField2_KeyDown(const QString& key);
+    void EditField2_TextChange();
+    void EditField2_LostFocus();
+    void ErsteZeileHervorheben();
+    void neu_Action();
+    void loeschen_Action();
+    bool Event_ConstructContextualMenu(QMenu& base, qint64 x, qint64 y);
+    bool Event_ContextualMenuAction(QAction* hitItem);
+
+    // The cell editor, as the list opens, changes and closes it.
+    void cellEditorOpened(QLineEdit* editor, const QModelIndex& index);
+    void cellEditorEdited();
+    void cellEditFinished(const QString& text, const QString& before, qint64 row, qint64 column);
+    void cellEditReverted(const QString& before);
+    // Commits an open cell edit, as a click elsewhere would.
+    void finishCellEdit();
     void EditField1_TextChange();
     void EditField1_KeyDown(const QString& key);
     void SuchenButton_Action();
@@ -145,11 +170,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     void runControlOpenHandlers();
     void updateCount();
+    // The first selected row, or -1.
+    qint64 selectedRow() const;
     void restoreSaveButton();
     // Sorts the list and shows the order in the header.
     void sortList(int column, Qt::SortOrder order);
@@ -165,6 +194,9 @@ private:
 
     EntryTable* m_entries = nullptr;
     Anchors* m_anchors = nullptr;
+    QPointer<QLineEdit> m_cellEditor;
+    QPersistentModelIndex m_cellIndex;
+    bool m_updatingEditor = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
