@@ -1,5 +1,6 @@
 // Times the main window's work on a lexicon of 200,000 entries:
 // loading, sorting, saving, selecting, scrolling and typing in the search field.
+#include "list/duplicates.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -137,6 +139,37 @@ int main(int argc, char** argv)
         app.processEvents();
         report(row == 1 ? "select 1,000,000 characters, no spaces" : "select 1,000,000 characters, spaces",
                timer.nsecsElapsed() / 1e6, "ms");
+    }
+
+    // Deleting 100,000 selected rows, every other one: 100,000 runs.
+    {
+        QItemSelection every;
+        for (int r = 0; r < entries; r += 2)
+            every.select(w.entries().index(r, 0), w.entries().index(r, 3));
+        w.ListBox1->selectionModel()->select(every, QItemSelectionModel::ClearAndSelect);
+        app.processEvents();
+        timer.restart();
+        w.ZeilenLoeschen();
+        app.processEvents();
+        report("delete 100,000 selected rows", timer.nsecsElapsed() / 1e6, "ms");
+    }
+
+    // 200,000 rows of which 100,000 are duplicates, for both removal commands.
+    for (Duplicate kind : {Duplicate::Entry, Duplicate::Term}) {
+        QList<EntryRow> rows = w.entries().rows();
+        const QList<EntryRow> copy = rows;
+        rows += copy;
+        w.entries().setRows(rows);
+        w.ListBox1->selectRow(0);
+        app.processEvents();
+        timer.restart();
+        w.removeDuplicates(kind);
+        app.processEvents();
+        report(kind == Duplicate::Entry ? "remove duplicate entries (200,000 rows)"
+                                        : "remove duplicate terms (200,000 rows)",
+               timer.nsecsElapsed() / 1e6, "ms");
+        // Equal sort keys of unequal terms (Abend, abend, Äbend) may part a pair.
+        std::printf("%-40s %10lld rows\n", "  rows left", qlonglong(w.entries().count()));
     }
 
     if (!scripted.notices.isEmpty() || !scripted.errorReports.isEmpty())
