@@ -19,6 +19,7 @@ private slots:
     void controls_data();
     void controls();
     void windowSettings();
+    void everyControlHasAName();
     void anchoringOnResize();
     void splitterLimits_data();
     void splitterLimits();
@@ -130,6 +131,23 @@ void TestUi::windowSettings()
     QCOMPARE(w.Sortierspalte, qint64(0));
     QVERIFY(w.JulianischeKirchensonntage.isEmpty());
     QCOMPARE(w.Label3->text(), QString());
+}
+
+void TestUi::everyControlHasAName()
+{
+    TestWindow t;
+    auto& w = t.open();
+    // Fields, lists and pop-ups carry no text of their own to be read by.
+    QStringList unnamed;
+    for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>()) {
+        const bool needsName = qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (needsName && widget->parentWidget() == w.centralWidget() && widget->accessibleName().isEmpty())
+            unnamed << widget->objectName();
+    }
+    QCOMPARE(unnamed, QStringList{});
+    QCOMPARE(w.EditField1->accessibleName(), QString("Suchbegriff"));
+    QCOMPARE(w.PopupMenu1->accessibleName(), QString("Bezeichnung des Sonntags"));
 }
 
 void TestUi::anchoringOnResize()

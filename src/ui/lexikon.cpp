@@ -249,6 +249,29 @@ void Lexikon::createControls()
     a.add(Julianisch, {545, 567, 85, 21}, LB);
     connect(Julianisch, &QCheckBox::toggled, this, [this] { Julianisch_Action(); });
 
+    // What a screen reader announces. Buttons, the check box and labels are
+    // read by their text; the other controls are named here.
+    const struct { QWidget* widget; const char* name; const char* description; } accessible[] = {
+        {EditField1, "Suchbegriff", "Springt beim Tippen zum ersten passenden Begriff"},
+        {ListBox1, "Lexikon", "Begriffe mit deutscher Erklärung, Art und Englisch"},
+        {EditField2, "Erklärung", "Deutsche Erklärung des gewählten Begriffs"},
+        {Label2, nullptr, "Anzahl der Einträge"},
+        {Label3, nullptr, "Gewählter Begriff"},
+        {StaticText3, nullptr, "Soundex-Code des Suchbegriffs"},
+        {Canvas1, "Trenner zwischen Liste und Erklärung", "Ziehen ändert die Höhe der Liste"},
+        {Canvas2, "Vokabo", nullptr},
+        {PopupMenu1, "Bezeichnung des Sonntags", "Lateinischer Name des Kirchensonntags"},
+        {TextField1, "Jahr", "Jahr mit vier Ziffern"},
+        {StaticText4, nullptr, "Datum des gewählten Sonntags"},
+        {PopupMenu2, "Julianischer Sonntag", nullptr},
+    };
+    for (const auto& a : accessible) {
+        if (a.name)
+            a.widget->setAccessibleName(QString::fromUtf8(a.name));
+        if (a.description)
+            a.widget->setAccessibleDescription(QString::fromUtf8(a.description));
+    }
+
     // Return in a single-line field presses the default button.
     connect(EditField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
     connect(TextField1, &QLineEdit::returnPressed, SuchenButton, &QPushButton::click);
