@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "ui/aboutme.h"
 #include "ui/lexikon.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vokabo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/SK128.png")));
-    Lexikon();
+    // The about window is the start-up screen; the main window appears when it closes.
+    aboutme();
     return app.exec();
 }

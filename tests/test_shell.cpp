@@ -3,8 +3,20 @@
 
 #include "shell/errors.h"
 
+#include "ui/aboutme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTextEdit>
 
 #include <any>
 #include <new>
@@ -23,6 +35,19 @@ private slots:
     void guardWithPlaceOnly();
     void startupWithoutApplicationFolder();
     void timerFollowsOptionKeyAndCount();
+
+    void menuItems_data();
+    void menuItems();
+    void editItemsFollowTheFocus();
+    void menuShortcutsActOnce();
+    void loadButtonMerges();
+    void closePrompt_data();
+    void closePrompt();
+    void quitStoppedByCancel();
+    void openAsksBeforeReplacingChanges_data();
+    void openAsksBeforeReplacingChanges();
+    void aboutWindow();
+    void aboutLinks();
 };
 
 namespace {
@@ -150,6 +175,311 @@ void TestShell::timerFollowsOptionKeyAndCount()
     QCOMPARE(w.PushButton1->text(), QString("Lexikon laden"));
     QCOMPARE(w.sichern->text(), QString("Lexikon sichern"));
     QCOMPARE(w.Label2->text(), QString("2"));
+}
+
+// --- menus and commands --------------------------------------------------------
+
+void TestShell::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items"); // name|text|shortcut, "-" for a separator
+    QTest::newRow("File") << "FileMenu"
+                          << QStringList{"FileLexikonOeffnen|Lexikon öffnen|Ctrl+O",
+                                         "FileLexikonhinzu|Lexikon hinzufügen|Ctrl+Shift+O",
+                                         "FileLexikonsichern|Lexikon sichern|Ctrl+S",
+                                         "FileLexikonsichernals|Lexikon sichern als...|Ctrl+Shift+S", "-",
+                                         "FileQuit|Beenden|Ctrl+Q"};
+    QTest::newRow("Edit") << "EditMenu"
+                          << QStringList{"EditCut|Ausschneiden|Ctrl+X", "EditCopy|Kopieren|Ctrl+C",
+                                         "EditPaste|Einfügen|Ctrl+V", "-", "EditNeueZeile|Neue Zeile|Ctrl+N",
+                                         "EditZeileLoeschen|Zeile löschen|Ctrl+L", "aboutmenu|Über Vokabo...|Ctrl+I"};
+}
+
+void TestShell::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    TestWindow t;
+    auto& w = t.open();
+    QCOMPARE(w.FileMenu->title(), QString("&File"));
+    QCOMPARE(w.EditMenu->title(), QString("&Edit"));
+    QStringList found;
+    for (QAction* a : w.findChild<QMenu*>(menu)->actions())
+        found << (a->isSeparator() ? QString("-")
+                                   : a->objectName() + "|" + a->text() + "|" + a->shortcut().toString());
+    QCOMPARE(found, items);
+    QCOMPARE(w.findChild<QAction*>("FileQuit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(w.findChild<QAction*>("aboutmenu")->menuRole(), QAction::AboutRole);
+}
+
+void TestShell::editItemsFollowTheFocus()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Pate", "Taufzeuge", "", ""}});
+    QApplication::setActiveWindow(&w);
+    auto* cut = w.findChild<QAction*>("EditCut");
+    auto* copy = w.findChild<QAction*>("EditCopy");
+    auto* paste = w.findChild<QAction*>("EditPaste");
+    auto enabled = [&] {
+        return QString("%1%2%3").arg(cut->isEnabled()).arg(copy->isEnabled()).arg(paste->isEnabled());
+    };
+    w.ListBox1->setFocus();
+    QCOMPARE(enabled(), QString("000"));
+    w.EditField1->setFocus();
+    QCOMPARE(enabled(), QString("111"));
+    w.ListBox1->selectRow(0);
+    w.EditField2->setFocus();
+    QCOMPARE(enabled(), QString("111"));
+    w.EditField2->setReadOnly(true);
+    w.ListBox1->setFocus();
+    w.EditField2->setFocus();
+    QCOMPARE(enabled(), QString("010"));
+    w.EditField2->setReadOnly(false);
+
+    // The items act on the focused field.
+    w.EditField1->setFocus();
+    w.EditField1->setText("Schulze");
+    w.EditField1->setSelection(5, 2);
+    cut->trigger();
+    QCOMPARE(w.EditField1->text(), QString("Schul"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("ze"));
+    paste->trigger();
+    QCOMPARE(w.EditField1->text(), QString("Schulze"));
+}
+
+void TestShell::menuShortcutsActOnce()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Pate", "Taufzeuge", "", ""}});
+    w.ListBox1->selectRow(0);
+    QApplication::setActiveWindow(&w);
+    t.platform.command = true;
+    QApplication::clipboard()->setText("-");
+    // The fields take the keys; the menu's items never act as well.
+    QSignalSpy cut(w.findChild<QAction*>("EditCut"), &QAction::triggered);
+    QSignalSpy paste(w.findChild<QAction*>("EditPaste"), &QAction::triggered);
+    w.EditField1->setText("ab");
+    w.EditField2->setPlainText("ab");
+    for (QWidget* field : std::initializer_list<QWidget*>{w.EditField1, w.EditField2}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(w.EditField1->text(), QString("ab"));
+    QCOMPARE(w.EditField2->toPlainText(), QString("ab"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("ab"));
+    QCOMPARE(cut.count(), 0);
+    QCOMPARE(paste.count(), 0);
+    // In the cell editor too.
+    w.ListBox1->edit(w.entries().index(0, 3));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : w.ListBox1->viewport()->findChildren<QLineEdit*>())
+        editor = e->isVisible() ? e : editor;
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.entries().cell(0, 3), QString("ab"));
+    // A shortcut the fields do not take reaches the menu: Ctrl+N adds a row.
+    QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.entries().count(), 2);
+    QCOMPARE(paste.count(), 0);
+    t.platform.command = false;
+}
+
+void TestShell::loadButtonMerges()
+{
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
+    auto& w = t.open();
+    const QString other = t.write(t.desktop.filePath("mehr.lex"), lexFile("Abt#Vorsteher\n"));
+    t.platform.option = true;
+    w.Timer1_Action();
+    t.platform.openAnswers << other;
+    QTest::mouseClick(w.PushButton1, Qt::LeftButton);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Abt|Vorsteher||", "Pate|Taufzeuge||"}));
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+    QCOMPARE(w.LexChanged, true);
+    // Escape closes the window as its close button does: here with the prompt.
+    t.platform.closeAnswers << Platform::SaveAnswer::Cancel;
+    QTest::keyClick(w.ListBox1, Qt::Key_Escape);
+    QVERIFY(lexikonExists());
+    QVERIFY(w.isVisible());
+    QCOMPARE(t.platform.dialogs.count("close prompt"), 1);
+}
+
+void TestShell::closePrompt_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");           // -1: no prompt expected
+    QTest::addColumn<QString>("saveTarget");   // "default", "cancel" (the save dialog), "protected"
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("file");         // the file's body afterwards
+    QTest::newRow("no change") << false << -1 << "default" << true << "alt#1\n";
+    QTest::newRow("save") << true << int(Platform::SaveAnswer::Save) << "default" << true << "neu#2##\nalt#1##\n";
+    QTest::newRow("don't save") << true << int(Platform::SaveAnswer::DontSave) << "default" << true << "alt#1\n";
+    QTest::newRow("cancel") << true << int(Platform::SaveAnswer::Cancel) << "default" << false << "alt#1\n";
+    // A save that wrote nothing keeps the window and its changes.
+    QTest::newRow("save, dialog cancelled") << true << int(Platform::SaveAnswer::Save) << "cancel" << false << "alt#1\n";
+    QTest::newRow("save, write-protected") << true << int(Platform::SaveAnswer::Save) << "protected" << false << "alt#1\n";
+}
+
+void TestShell::closePrompt()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, saveTarget);
+    QFETCH(bool, closes);
+    QFETCH(QString, file);
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile("alt#1\n"));
+    auto& w = t.open();
+    if (changed) {
+        w.entries().setRows({{"neu", "2", "", ""}, {"alt", "1", "", ""}}); // saved as it stands, unsorted
+        w.LexChanged = true;
+    }
+    if (answer >= 0)
+        t.platform.closeAnswers << Platform::SaveAnswer(answer);
+    if (saveTarget == "cancel") {
+        w.LexikonDatei.reset();
+        t.platform.saveAnswers << std::nullopt;
+    } else if (saveTarget == "protected") {
+        QFile::setPermissions(lex, QFile::ReadOwner);
+    }
+    QPointer<QWidget> window(&w);
+    w.close();
+    QFile::setPermissions(lex, QFile::ReadOwner | QFile::WriteOwner);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(t.platform.dialogs.count("close prompt"), answer >= 0 ? 1 : 0);
+    if (answer >= 0)
+        QCOMPARE(t.platform.broughtToFront, 1);
+    QCOMPARE(window.isNull(), closes);
+    if (!closes)
+        QCOMPARE(w.LexChanged, true);
+    QFile f(lex);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8(lexFile(file.toUtf8())));
+}
+
+void TestShell::quitStoppedByCancel()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.LexChanged = true;
+    t.platform.closeAnswers << Platform::SaveAnswer::Cancel;
+    w.findChild<QAction*>("FileQuit")->trigger();
+    QVERIFY(lexikonExists());
+    QVERIFY(w.isVisible());
+    // The prompt comes again at the next attempt.
+    t.platform.closeAnswers << Platform::SaveAnswer::DontSave;
+    QPointer<QWidget> window(&w);
+    w.findChild<QAction*>("FileQuit")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QCOMPARE(t.platform.dialogs.count("close prompt"), 2);
+}
+
+void TestShell::openAsksBeforeReplacingChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveRefused");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("savedBody");
+    QTest::newRow("save, then open") << int(Platform::SaveAnswer::Save) << false << true << "neu#2##\n";
+    QTest::newRow("save refused: no open") << int(Platform::SaveAnswer::Save) << true << false << "alt#1\n";
+    QTest::newRow("don't save") << int(Platform::SaveAnswer::DontSave) << false << true << "alt#1\n";
+    QTest::newRow("cancel keeps all") << int(Platform::SaveAnswer::Cancel) << false << false << "alt#1\n";
+}
+
+void TestShell::openAsksBeforeReplacingChanges()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saveRefused);
+    QFETCH(bool, opens);
+    QFETCH(QString, savedBody);
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile("alt#1\n"));
+    auto& w = t.open();
+    w.entries().setCell(0, 0, "neu");
+    w.entries().setCell(0, 1, "2");
+    w.LexChanged = true;
+    const QString other = t.write(t.desktop.filePath("zwei.lex"), lexFile("B#x\n"));
+    t.platform.closeAnswers << Platform::SaveAnswer(answer);
+    if (saveRefused)
+        QFile::setPermissions(lex, QFile::ReadOwner);
+    if (opens)
+        t.platform.openAnswers << other;
+    w.findChild<QAction*>("FileLexikonOeffnen")->trigger();
+    QFile::setPermissions(lex, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(tableRows(w.entries()), opens ? QStringList{"B|x||"} : QStringList{"neu|2||"});
+    QCOMPARE(w.LexChanged, !opens);
+    QCOMPARE(*w.LexikonDatei, opens ? other : lex);
+    QFile f(lex);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8(lexFile(savedBody.toUtf8())));
+}
+
+// --- the about window -----------------------------------------------------------
+
+void TestShell::aboutWindow()
+{
+    TestWindow t;
+    QVERIFY(!lexikonExists());
+    auto& about = aboutme();
+    QVERIFY(about.isVisible());
+    QCOMPARE(about.windowTitle(), QString("Über Vokabo"));
+    QCOMPARE(about.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(about.size(), QSize(400, 450));
+    QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(about.pos(), QPoint(screen.width() / 2 - 200, screen.height() / 2 - 225));
+    QCOMPARE(about.Versionsdatum->text(), QString("Version vom 02.05.2019"));
+    QVERIFY(about.StaticText1->text().contains("Auskopplung"));
+    QCOMPARE(about.StaticText5->parentWidget(), about.StaticText1);
+    QVERIFY(!about.Canvas1->pixmap().isNull());
+    QVERIFY(!about.Canvas2->pixmap().isNull());
+    QCOMPARE(about.AboutOK->focusPolicy() != Qt::NoFocus, true);
+    QCOMPARE(about.StaticText3->focusPolicy(), Qt::NoFocus);
+    // Escape does not close it; Return (OK is the default button) does, and
+    // the main window appears.
+    QPointer<QWidget> window(&about);
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QVERIFY(about.isVisible());
+    QTest::keyClick(&about, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QVERIFY(lexikonExists());
+    QVERIFY(Lexikon().isVisible());
+
+    // From the menu, a fresh window.
+    Lexikon().findChild<QAction*>("aboutmenu")->trigger();
+    QVERIFY(aboutme().isVisible());
+    aboutme().AboutOK->click();
+    QVERIFY(Lexikon().isVisible());
+}
+
+void TestShell::aboutLinks()
+{
+    TestWindow t;
+    auto& about = aboutme();
+    auto colour = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    QCOMPARE(colour(about.StaticText3), QColor(255, 0, 0));
+    QCOMPARE(colour(about.StaticText5), QColor(255, 0, 0));
+    QVERIFY(about.StaticText3->font().underline());
+    QCOMPARE(about.StaticText3->text(), authorEmail());
+    QCOMPARE(about.StaticText5->text(), websiteAddress());
+
+    QTest::mousePress(about.StaticText3, Qt::LeftButton);
+    QCOMPARE(colour(about.StaticText3), QColor(255, 0, 0));
+    QVERIFY(t.platform.openedUrls.isEmpty());
+    QTest::mouseRelease(about.StaticText3, Qt::LeftButton);
+    QCOMPARE(colour(about.StaticText3), QColor(0, 0, 255));
+    QTest::mouseClick(about.StaticText5, Qt::LeftButton);
+    QCOMPARE(colour(about.StaticText5), QColor(0, 0, 255));
+    QCOMPARE(t.platform.openedUrls,
+             (QList<QUrl>{QUrl("mailto:" + authorEmail() + "?subject=Vokabo"), QUrl(websiteAddress())}));
+    about.AboutOK->click();
 }
 
 QTEST_MAIN(TestShell)

@@ -462,11 +462,9 @@ void TestStore::openCommandDialog()
     TestWindow t;
     t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
     auto& w = t.open();
-    w.LexChanged = true;
     const QString other = t.write(t.desktop.filePath("zwei.lex"), lexFile("A#1\nB#2\n"));
     t.platform.openAnswers << other;
     QTest::mouseClick(w.PushButton1, Qt::LeftButton); // "Lexikon laden"
-    // Unsaved changes are replaced without a question.
     QCOMPARE(t.platform.dialogs, QStringList{"open: Wähle Lexikon"});
     QCOMPARE(t.platform.lastFolder, t.desktop.path());
     QCOMPARE(t.platform.lastFilter, fileTypesFilter());

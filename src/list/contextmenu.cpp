@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QItemSelectionModel>
@@ -32,16 +31,10 @@ void Lexikon::contextMenuEvent(QContextMenuEvent* event)
         Event_ContextualMenuAction(chosen);
 }
 
-void Lexikon::keyPressEvent(QKeyEvent* event)
+void Lexikon::openContextMenuByKeyboard()
 {
-    // The Menu key and Shift+F10 ask for the context menu of the control that
-    // has the focus: a text field shows its own, every other control the window's.
-    const bool menuKey = event->key() == Qt::Key_Menu
-        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (!menuKey) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
+    // The control that has the focus: a text field shows its own menu, every
+    // other control the window's.
     QWidget* focus = focusWidget();
     if (focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus))) {
         QWidget* target = qobject_cast<QTextEdit*>(focus) ? static_cast<QTextEdit*>(focus)->viewport() : focus;
@@ -101,24 +94,7 @@ void Lexikon::removeDuplicates(Duplicate kind)
     const std::vector<bool> remove = duplicateRows(entries().rows(), kind);
     if (std::find(remove.begin(), remove.end(), true) == remove.end())
         return;
-    // The selected entries that stay keep their selection.
-    std::vector<int> newRow(remove.size());
-    int kept = 0;
-    for (size_t i = 0; i < remove.size(); ++i)
-        newRow[i] = remove[i] ? -1 : kept++;
-    std::vector<int> selectedAfter;
-    for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
-        for (int r = range.top(); r <= range.bottom(); ++r)
-            if (newRow[r] >= 0)
-                selectedAfter.push_back(newRow[r]);
-    entries().removeRows(remove);
-    QItemSelection stays;
-    for (int r : selectedAfter)
-        stays.select(entries().index(r, 0), entries().index(r, 3));
-    if (stays.isEmpty())
-        ListBox1_Change();
-    else
-        ListBox1->selectionModel()->select(stays, QItemSelectionModel::ClearAndSelect);
+    removeRowsKeepingSelection(remove);
     updateCount();
     // Removed rows are a change to save: closing must not lose them silently.
     LexChanged = true;

@@ -128,6 +128,27 @@ qint64 Lexikon::selectedRow() const
     return row;
 }
 
+void Lexikon::removeRowsKeepingSelection(const std::vector<bool>& remove)
+{
+    std::vector<int> newRow(remove.size());
+    int kept = 0;
+    for (size_t i = 0; i < remove.size(); ++i)
+        newRow[i] = remove[i] ? -1 : kept++;
+    std::vector<int> selectedAfter;
+    for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            if (newRow[r] >= 0)
+                selectedAfter.push_back(newRow[r]);
+    entries().removeRows(remove);
+    QItemSelection stays;
+    for (int r : selectedAfter)
+        stays.select(entries().index(r, 0), entries().index(r, 3));
+    if (stays.isEmpty())
+        ListBox1_Change();
+    else
+        ListBox1->selectionModel()->select(stays, QItemSelectionModel::ClearAndSelect);
+}
+
 void Lexikon::ListBox1_HeaderPressed(qint64 column)
 {
     Sortierspalte = column;

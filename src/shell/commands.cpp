@@ -34,11 +34,15 @@ void Lexikon::PushButton1_Action()
 {
     if (PushButton1->text() == QStringLiteral("Lexikon laden"))
         LexikonOeffnen();
-    // Adding another lexicon ("Lexikon hinzu") is not offered yet.
+    else
+        LexikonHinzufuegen();
 }
 
 void Lexikon::LexikonOeffnen()
 {
+    // Unsaved changes are not replaced without a word.
+    if (!changesMayGo())
+        return;
     // LexikonDatei keeps naming the file whose rows are shown: a cancelled
     // dialog or a refused file leaves it as it was, so that a later save
     // neither asks where to save unchanged rows nor writes them over the
@@ -47,4 +51,14 @@ void Lexikon::LexikonOeffnen()
     LexikonDatei.reset();
     if (!LexikonLaden())
         LexikonDatei = previous;
+}
+
+void Lexikon::LexikonHinzufuegen()
+{
+    // The merge always asks for its file; the next save writes the lexicon
+    // that was open before.
+    const std::optional<QString> previous = LexikonDatei;
+    LexikonDatei.reset();
+    LexikonHinzu();
+    LexikonDatei = previous;
 }

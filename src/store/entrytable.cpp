@@ -108,6 +108,17 @@ void EntryTable::addRow(const QString& term)
     endInsertRows();
 }
 
+void EntryTable::appendRows(const QList<EntryRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    m_rows.append(rows);
+    m_lastAdded = m_rows.size() - 1;
+    endInsertRows();
+}
+
 void EntryTable::removeRow(qsizetype row)
 {
     checkIndex(row, 0);

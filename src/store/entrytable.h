@@ -37,6 +37,8 @@ public:
     void addRow(const QString& term);
     qsizetype lastAddedRow() const { return m_lastAdded; }
     void removeRow(qsizetype row);
+    // Appends rows at the end (one model signal); the last becomes the row added last.
+    void appendRows(const QList<EntryRow>& rows);
     // Removes every row whose flag is set, in one pass and one model reset,
     // however many rows and runs of rows there are.
     void removeRows(const std::vector<bool>& remove);

@@ -1,4 +1,5 @@
-// Opening a lexicon: the window's start-up and LexikonLaden.
+// Opening a lexicon and adding another one: the window's start-up, LexikonLaden and LexikonHinzu.
+#include "list/duplicates.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "store/filetypes.h"
@@ -24,37 +25,58 @@ void Lexikon::Event_Open()
     });
 }
 
+std::optional<LexiconContent> Lexikon::readChosenLexicon(ReadRules rules)
+{
+    if (!LexikonDatei)
+        LexikonDatei = platform().openFile(QStringLiteral("Wähle Lexikon"), platform().desktopFolder(),
+                                           fileTypesFilter());
+    if (!LexikonDatei || !QFileInfo::exists(*LexikonDatei))
+        return std::nullopt;
+    QFile file(*LexikonDatei);
+    if (!file.open(QIODevice::ReadOnly)) {
+        hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
+        return std::nullopt;
+    }
+    // A failed read throws before the table is touched.
+    LexiconContent content = readLexicon(file, rules);
+    if (!content.headerOk) {
+        hinweis(QStringLiteral("Falsche Daten"));
+        return std::nullopt;
+    }
+    return content;
+}
+
 bool Lexikon::LexikonLaden()
 {
     bool replaced = false;
     guard(QStringLiteral("Lexikon/LexikonLaden"), Report::Failure, [&] {
-        if (!LexikonDatei)
-            LexikonDatei = platform().openFile(QStringLiteral("Wähle Lexikon"), platform().desktopFolder(),
-                                               fileTypesFilter());
-        if (LexikonDatei && QFileInfo::exists(*LexikonDatei)) {
-            QFile file(*LexikonDatei);
-            if (!file.open(QIODevice::ReadOnly)) {
-                hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
-            } else {
-                // A failed read throws before the table is touched.
-                LexiconContent content = readLexicon(file);
-                file.close();
-                if (!content.headerOk) {
-                    hinweis(QStringLiteral("Falsche Daten"));
-                } else {
-                    if (content.headings)
-                        entries().setHeadings(*content.headings);
-                    const bool hadSelection = ListBox1->selectionModel()->hasSelection();
-                    entries().setRows(std::move(content.rows)); // one model reset for the whole file
-                    forgetSortOrder();
-                    replaced = true;
-                    if (hadSelection)
-                        ListBox1_Change();
-                    LexChanged = false;
-                }
-            }
+        if (std::optional<LexiconContent> content = readChosenLexicon(ReadRules::Load)) {
+            if (content->headings)
+                entries().setHeadings(*content->headings);
+            const bool hadSelection = ListBox1->selectionModel()->hasSelection();
+            entries().setRows(std::move(content->rows)); // one model reset for the whole file
+            forgetSortOrder();
+            replaced = true;
+            if (hadSelection)
+                ListBox1_Change();
+            LexChanged = false;
         }
         updateCount();
     });
     return replaced;
+}
+
+void Lexikon::LexikonHinzu()
+{
+    guard(QStringLiteral("Lexikon/LexikonHinzu"), Report::Failure, [&] {
+        if (std::optional<LexiconContent> content = readChosenLexicon(ReadRules::Merge)) {
+            finishCellEdit();
+            entries().appendRows(content->rows);
+            LexChanged = true;
+            sortByTerm();
+            // Rows that repeat the row above them, old or new, go in one pass.
+            removeRowsKeepingSelection(duplicateRows(entries().rows(), Duplicate::Entry));
+        }
+        updateCount();
+    });
 }

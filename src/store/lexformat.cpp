@@ -113,27 +113,35 @@ EntryRow parseEntryLine(QStringView line)
     return cutFields(line, u'#', [](QStringView field) { return field.toString(); });
 }
 
-LexiconContent parseLexicon(const QByteArray& bytes)
+LexiconContent parseLexicon(const QByteArray& bytes, ReadRules rules)
 {
     LexiconContent content;
     QByteArrayView text(bytes);
     if (text.startsWith("\xEF\xBB\xBF")) // a byte-order mark before the header
         text = text.sliced(3);
-    const QList<QByteArrayView> lines = splitLines(text);
+    QList<QByteArrayView> lines = splitLines(text);
     content.headerOk = !lines.isEmpty() && isHeaderLine(decodeLine(lines.first()));
     if (!content.headerOk)
         return content;
+    const bool merge = rules == ReadRules::Merge;
+    qsizetype first = 1;
+    if (merge) {
+        first = 2;
+        if (lines.size() <= 2)
+            lines = {lines.first(), {}, {}}; // the read after the last line gives an empty one
+    }
     content.rows.reserve(lines.size());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    for (qsizetype i = first; i < lines.size(); ++i) {
         const QByteArrayView line = lines[i];
-        if (line.isEmpty())
+        if (line.isEmpty() && !merge)
             continue;
-        if (line.front() == '<') {
+        if (!line.isEmpty() && line.front() == '<') {
             const QString text = decodeLine(line);
             if (isEndMarker(text))
                 break;
             if (isTitleLine(text)) {
-                content.headings = titleHeadings(text);
+                if (!merge)
+                    content.headings = titleHeadings(text);
                 continue;
             }
         }
@@ -154,7 +162,7 @@ bool startsWithHeader(QByteArrayView firstBytes, bool atEnd)
     return isHeaderLine(decodeLine(firstBytes.first(end)));
 }
 
-LexiconContent readLexicon(QIODevice& device)
+LexiconContent readLexicon(QIODevice& device, ReadRules rules)
 {
     auto failed = [&device] {
         throw std::runtime_error("reading the lexicon file failed: " + device.errorString().toStdString());
@@ -187,7 +195,7 @@ LexiconContent readLexicon(QIODevice& device)
     if (total != size)
         failed();
     bytes.truncate(total);
-    return parseLexicon(bytes);
+    return parseLexicon(bytes, rules);
 }
 
 namespace {

@@ -44,9 +44,20 @@ struct LexiconContent {
     QList<EntryRow> rows;
     std::optional<EntryRow> headings;
 };
+// The rules by which the body lines are read.
+enum class ReadRules {
+    // Opening: title lines give the headings, empty lines are skipped.
+    Load,
+    // Adding to the open lexicon: line 2 is skipped whatever it holds, an
+    // empty line is a row of empty cells, and a file that ends after line 2
+    // still gives one (empty) row. A title line is neither headings nor a row:
+    // as a row it would be written as a title line by the next save.
+    Merge,
+};
+
 // The file's lines are decoded by decodeLine; a byte-order mark before the
 // header is skipped.
-LexiconContent parseLexicon(const QByteArray& bytes);
+LexiconContent parseLexicon(const QByteArray& bytes, ReadRules rules = ReadRules::Load);
 
 // Whether the first bytes of a file begin with the header line. `atEnd` tells
 // that the bytes are the whole file; otherwise a first line that runs past
@@ -58,7 +69,7 @@ bool startsWithHeader(QByteArrayView firstBytes, bool atEnd);
 // kind is refused at once. A read that fails or stops short of the file's
 // size throws std::runtime_error: a part of a file is never taken for the
 // whole.
-LexiconContent readLexicon(QIODevice& device);
+LexiconContent readLexicon(QIODevice& device, ReadRules rules = ReadRules::Load);
 
 // The line the writer produces for a row: cells trimmed, line breaks of the
 // explanation written as "<br>", a line break in any other cell as a space

@@ -99,6 +99,7 @@ Lexikon::Lexikon()
     m_anchors = new Anchors(content, kDesignSize);
 
     createControls();
+    createMenus();
 
     const int menuHeight = MenuBar1->sizeHint().height();
     setMinimumSize(550, 64 + menuHeight);

@@ -3,6 +3,7 @@
 // handler and every method. Its methods are defined in the folder of the
 // subsystem they belong to.
 #include "calendar/date.h"
+#include "store/lexformat.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <exception>
 #include <optional>
+#include <vector>
 
 class Anchors;
 enum class Duplicate;
@@ -83,6 +85,7 @@ public:
     void hoeheanpassen(qint64 dy);
     // True when the rows of the table were replaced by the file's rows.
     bool LexikonLaden();
+    void LexikonHinzu();
     // True when the file was written.
     bool LexikonSichern();
     // Sorts the table by term, ascending, as saving and the other commands do.
@@ -118,11 +121,15 @@ public:
     void NaechsterDoppelterBegriff();
     void removeDuplicates(Duplicate kind);
     void LexikonOeffnen();          // the open command
+    void LexikonHinzufuegen();      // the merge command
+    void FileQuit();                // the quit command
     void FileLexikonSichern();      // the save command
     void FileLexikonSichernAls();   // the save-as command
 
     // --- event handlers -----------------------------------------------------
     void Event_Open();
+    // True cancels the close (and a quit).
+    bool Event_CancelClose(bool appQuitting);
     void Timer1_Action();
     void PushButton1_Action();
     void sichern_Action();
@@ -172,6 +179,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -180,6 +188,12 @@ private:
     // The first selected row, or -1.
     qint64 selectedRow() const;
     void restoreSaveButton();
+    // The file LexikonDatei names (asked for when absent), read by the rules;
+    // nothing when there is none or it was refused with a notice.
+    std::optional<LexiconContent> readChosenLexicon(ReadRules rules);
+    // Removes the flagged rows at once; the selected rows that stay keep
+    // their selection.
+    void removeRowsKeepingSelection(const std::vector<bool>& remove);
     // Sorts the list and shows the order in the header.
     void sortList(int column, Qt::SortOrder order);
     // After a load the rows are in file order: no column is shown sorted.
@@ -189,11 +203,20 @@ private:
     void showExplanation(const QString& text);
     // Sorts by term, saves, clears LexChanged when the file was written.
     void saveSorted();
+    // With unsaved changes, asks the close prompt's question before they are
+    // replaced; true when they may go (saved, or the user let them go).
+    bool changesMayGo();
+    void openContextMenuByKeyboard();
+    void createMenus();
+    void updateEditActions();
     // The highlight colour of selected rows.
     QColor highlightColor() const;
 
     EntryTable* m_entries = nullptr;
     Anchors* m_anchors = nullptr;
+    QAction* m_cut = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
     QPointer<QLineEdit> m_cellEditor;
     QPersistentModelIndex m_cellIndex;
     bool m_updatingEditor = false;
