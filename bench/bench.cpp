@@ -100,6 +100,14 @@ int main(int argc, char** argv)
     w.FileLexikonSichern();
     report("save (sort by term + write)", timer.nsecsElapsed() / 1e6, "ms");
 
+    // Merging the lexicon into itself: 200,000 duplicates go in the neighbour pass.
+    scripted.openAnswers << dir.filePath("Lexikon.LEX");
+    timer.restart();
+    w.LexikonHinzufuegen();
+    app.processEvents();
+    report("merge the lexicon into itself", timer.nsecsElapsed() / 1e6, "ms");
+    std::printf("%-40s %10lld rows\n", "  rows left", qlonglong(w.entries().count()));
+
     QRandomGenerator rng(7);
     timer.restart();
     for (int i = 0; i < 1000; ++i) {

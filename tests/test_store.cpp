@@ -4,6 +4,7 @@
 #include "store/filetypes.h"
 #include "store/lexformat.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMimeData>
 #include <QPushButton>
@@ -46,6 +47,9 @@ private slots:
     void openCommandDialog();
     void openCommandCancelledKeepsFile();
     void openCommandRefusedFileKeepsFile();
+    void merge_data();
+    void merge();
+    void mergeTheSavedFile();
 
     void saveWritesExactBytes();
     void saveEmptyTable();
@@ -499,6 +503,77 @@ void TestStore::openCommandRefusedFileKeepsFile()
     QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
     // A save must not write the lexicon over the refused file.
     QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+}
+
+void TestStore::merge_data()
+{
+    QTest::addColumn<QStringList>("table");   // rows as "a|b|c|d"
+    QTest::addColumn<QByteArray>("file");     // the merged file
+    QTest::addColumn<QStringList>("result");
+    const QByteArray header = "Sippenkompass - Lexikondatei\n";
+    QTest::newRow("letter case") << QStringList{"Pate|Taufzeuge||"} << QByteArray(header + "\npate#taufzeuge\nAbt#x\n")
+                                 << QStringList{"Abt|x||", "Pate|Taufzeuge||"};
+    QTest::newRow("joined keys") << QStringList{"ab|c||"} << QByteArray(header + "\na#bc\n") << QStringList{"a|bc||"};
+    QTest::newRow("not neighbours: both stay")
+        << QStringList{"Hufe|Maß||"} << QByteArray(header + "\nhufe#x\nHufe#Maß\n")
+        << QStringList{"Hufe|Maß||", "hufe|x||", "Hufe|Maß||"};
+    QTest::newRow("duplicates already in the table") << QStringList{"a|1||", "A|1||"} << QByteArray(header + "\nb#2\n")
+                                                     << QStringList{"a|1||", "b|2||"};
+    QTest::newRow("line 2 is skipped, an empty line is a row")
+        << QStringList{"b|||"} << QByteArray(header + "a#1\n\nc#3\n") << QStringList{"|||", "b|||", "c|3||"};
+    QTest::newRow("header and empty line: one empty row") << QStringList{"b|||"} << QByteArray(header + "\n")
+                                                           << QStringList{"|||", "b|||"};
+    QTest::newRow("lines after the end marker")
+        << QStringList{} << QByteArray(header + "\na#1\n<ende zeilentabelle>\nz#9\n") << QStringList{"a|1||"};
+    // A title line would become a row that the next save writes as a title line.
+    QTest::newRow("a title line is no row") << QStringList{"b|||"} << QByteArray(header + "\n<Title>#A#B#C#D\na#1\n")
+                                            << QStringList{"a|1||", "b|||"};
+}
+
+void TestStore::merge()
+{
+    QFETCH(QStringList, table);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, result);
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile(""));
+    auto& w = t.open();
+    QList<EntryRow> rows;
+    for (const QString& r : table) {
+        const QStringList c = r.split('|');
+        rows.append({c[0], c[1], c[2], c[3]});
+    }
+    w.entries().setRows(rows);
+    w.entries().setHeadings(QStringLiteral("B\tD\tA\tE"));
+    t.platform.openAnswers << t.write(t.desktop.filePath("mehr.lex"), file);
+    w.findChild<QAction*>("FileLexikonhinzu")->trigger();
+    QCOMPARE(t.platform.dialogs, QStringList{"open: Wähle Lexikon"});
+    QCOMPARE(tableRows(w.entries()), result);
+    QCOMPARE(w.entries().heading(0), QString("B"));
+    QCOMPARE(w.LexChanged, true);
+    QCOMPARE(w.Label2->text(), QString::number(result.size()));
+    // The next save writes the lexicon that was open before.
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+}
+
+void TestStore::mergeTheSavedFile()
+{
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Zunft", "Gilde", "", ""}, {"Abt", "Vorsteher", "Amt", "abbot"}, {"Pate", "", "", ""}});
+    w.FileLexikonSichern();
+    const QStringList saved = tableRows(w.entries());
+    t.platform.openAnswers << *w.LexikonDatei;
+    w.LexikonHinzufuegen();
+    QCOMPARE(tableRows(w.entries()), saved);
+    QCOMPARE(w.LexChanged, true);
+    // A file that is no lexicon changes nothing.
+    w.LexChanged = false;
+    t.platform.openAnswers << t.write(t.desktop.filePath("notiz.txt"), "Notiz\n");
+    w.LexikonHinzufuegen();
+    QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
+    QCOMPARE(tableRows(w.entries()), saved);
+    QCOMPARE(w.LexChanged, false);
 }
 
 void TestStore::saveWritesExactBytes()
