@@ -3,6 +3,8 @@
 #include "ui/lexikon.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -10,6 +12,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vokabo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/SK128.png")));
+    installGermanTranslation(app);
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Lexikon genealogischer Begriffe und Kirchenkalender"));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("Datei"),
+                                    QStringLiteral("Lexikondatei, die statt des Standardlexikons geöffnet wird"),
+                                    QStringLiteral("[Datei]"));
+    arguments.process(app);
+    if (!arguments.positionalArguments().isEmpty())
+        setStartFile(QFileInfo(arguments.positionalArguments().constFirst()).absoluteFilePath());
+
     // The about window is the start-up screen; the main window appears when it closes.
     aboutme();
     return app.exec();

@@ -3,9 +3,11 @@
 
 #include "shell/errors.h"
 
+#include "shell/startup.h"
 #include "ui/aboutme.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,6 +50,12 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void aboutWindow();
     void aboutLinks();
+
+    void germanQtTexts();
+    void lexiconFolderWhenInstalled();
+    void startFileFromCommandLine_data();
+    void startFileFromCommandLine();
+    void busyCursorWhileLoading();
 };
 
 namespace {
@@ -480,6 +488,94 @@ void TestShell::aboutLinks()
     QCOMPARE(t.platform.openedUrls,
              (QList<QUrl>{QUrl("mailto:" + authorEmail() + "?subject=Vokabo"), QUrl(websiteAddress())}));
     about.AboutOK->click();
+}
+
+// --- the installed program ---------------------------------------------------
+
+void TestShell::germanQtTexts()
+{
+    QVERIFY(installGermanTranslation(*QCoreApplication::instance()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString("Alles auswählen"));
+}
+
+void TestShell::lexiconFolderWhenInstalled()
+{
+    QTemporaryDir root;
+    const QString prefix = root.filePath("usr");
+    const QString user = root.filePath("home/.local/share/Vokabo");
+    QDir().mkpath(prefix + "/bin");
+    QDir().mkpath(prefix + "/share/vokabo");
+    // A portable copy or the build folder: the program's own folder.
+    QCOMPARE(lexiconFolder(prefix + "/bin", user), prefix + "/bin");
+    QVERIFY(!QFileInfo::exists(user));
+
+    // Installed: the sample is copied to the user's folder on the first start, writable.
+    QFile sample(prefix + "/share/vokabo/Lexikon.LEX");
+    QVERIFY(sample.open(QIODevice::WriteOnly));
+    sample.write(lexFile("Pate#Taufzeuge\n"));
+    sample.close();
+    QFile::setPermissions(sample.fileName(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(lexiconFolder(prefix + "/bin", user), user);
+    QFile own(user + "/Lexikon.LEX");
+    QVERIFY(own.open(QIODevice::ReadWrite));
+    QCOMPARE(own.readAll(), lexFile("Pate#Taufzeuge\n"));
+    QVERIFY(own.permissions() & QFile::WriteOwner);
+    // The user's own lexicon is never overwritten.
+    own.resize(0);
+    own.write(lexFile("Eigen#x\n"));
+    own.close();
+    QCOMPARE(lexiconFolder(prefix + "/bin", user), user);
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), lexFile("Eigen#x\n"));
+}
+
+void TestShell::startFileFromCommandLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("a lexicon") << "lexicon" << "" << QStringList{"Abt|Vorsteher||"};
+    QTest::newRow("missing") << "missing" << "Lexikon konnte nicht geöffnet werden" << QStringList{};
+    QTest::newRow("not a lexicon") << "other" << "Falsche Daten" << QStringList{};
+}
+
+void TestShell::startFileFromCommandLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, rows);
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
+    QString file = t.desktop.filePath("start.lex");
+    if (kind == "lexicon")
+        t.write(file, lexFile("Abt#Vorsteher\n"));
+    else if (kind == "other")
+        t.write(file, "Notizen\n");
+    setStartFile(file);
+    auto& w = t.open();
+    setStartFile(std::nullopt);
+    QCOMPARE(t.platform.notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
+    // The default lexicon is not loaded in its place.
+    QCOMPARE(tableRows(w.entries()), rows);
+    QCOMPARE(w.LexikonDatei, kind == "lexicon" ? std::optional<QString>(file) : std::nullopt);
+}
+
+void TestShell::busyCursorWhileLoading()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("b#1\na#2\n"));
+    auto& w = t.open();
+    QList<Qt::CursorShape> shapes;
+    auto record = [&] {
+        shapes << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
+    };
+    connect(&w.entries(), &QAbstractItemModel::modelReset, this, record);
+    connect(&w.entries(), &QAbstractItemModel::layoutChanged, this, record);
+    w.LexikonLaden();
+    w.ListBox1_HeaderPressed(0);
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestShell)

@@ -1,6 +1,7 @@
 // The entry list: headings, selection following, sorting, clicks, painting.
 #include "list/entrylist.h"
 #include "list/listpaint.h"
+#include "shell/busy.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 
@@ -160,7 +161,10 @@ void Lexikon::ListBox1_HeaderPressed(qint64 column)
 
 void Lexikon::sortList(int column, Qt::SortOrder order)
 {
-    entries().sortByColumn(column, order);
+    {
+        const BusyCursor busy;
+        entries().sortByColumn(column, order);
+    }
     m_sortColumn = column;
     m_sortOrder = order;
     ListBox1->horizontalHeader()->setSortIndicatorShown(true);

@@ -1,5 +1,7 @@
 #include "shell/platform.h"
 
+#include "shell/startup.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -114,7 +116,8 @@ void QtPlatform::bringToFront()
 
 QString QtPlatform::applicationFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    return lexiconFolder(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString QtPlatform::desktopFolder()

@@ -35,6 +35,8 @@ public:
     virtual bool optionKeyDown() = 0;
     virtual void openUrl(const QUrl& url) = 0;
     virtual void bringToFront() = 0;
+    // The folder of the default lexicon "Lexikon.LEX": the program's own, or
+    // the user's data folder when the program is installed.
     virtual QString applicationFolder() = 0;
     virtual QString desktopFolder() = 0;
 };

@@ -1,6 +1,8 @@
 // Opening a lexicon and adding another one: the window's start-up, LexikonLaden and LexikonHinzu.
 #include "list/duplicates.h"
+#include "shell/busy.h"
 #include "shell/platform.h"
+#include "shell/startup.h"
 #include "store/entrytable.h"
 #include "store/filetypes.h"
 #include "store/lexformat.h"
@@ -15,11 +17,17 @@ void Lexikon::Event_Open()
 {
     guard(QStringLiteral("Lexikon/Open"), Report::PlaceOnly, [&] {
         setWindowTitle(QStringLiteral("Vokabo"));
-        const QString folder = platform().applicationFolder();
-        if (!folder.isEmpty())
+        if (const std::optional<QString> file = startFile()) {
+            // A file named on the command line takes the default's place, and
+            // gets the notices the open command gives.
+            LexikonDatei = *file;
+            if (!QFileInfo::exists(*file))
+                hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
+        } else if (const QString folder = platform().applicationFolder(); !folder.isEmpty()) {
             LexikonDatei = QDir(folder).filePath(QStringLiteral("Lexikon.LEX"));
+        }
         // A refused file is not the document: a save must not write over it.
-        if (LexikonDatei && QFileInfo::exists(*LexikonDatei) && !LexikonLaden())
+        if (LexikonDatei && (!QFileInfo::exists(*LexikonDatei) ? startFile().has_value() : !LexikonLaden()))
             LexikonDatei.reset();
         Suchstart = -1;
     });
@@ -38,6 +46,7 @@ std::optional<LexiconContent> Lexikon::readChosenLexicon(ReadRules rules)
         return std::nullopt;
     }
     // A failed read throws before the table is touched.
+    const BusyCursor busy;
     LexiconContent content = readLexicon(file, rules);
     if (!content.headerOk) {
         hinweis(QStringLiteral("Falsche Daten"));
@@ -54,6 +63,7 @@ bool Lexikon::LexikonLaden()
             if (content->headings)
                 entries().setHeadings(*content->headings);
             const bool hadSelection = ListBox1->selectionModel()->hasSelection();
+            const BusyCursor busy;
             entries().setRows(std::move(content->rows)); // one model reset for the whole file
             forgetSortOrder();
             replaced = true;
@@ -71,6 +81,7 @@ void Lexikon::LexikonHinzu()
     guard(QStringLiteral("Lexikon/LexikonHinzu"), Report::Failure, [&] {
         if (std::optional<LexiconContent> content = readChosenLexicon(ReadRules::Merge)) {
             finishCellEdit();
+            const BusyCursor busy;
             entries().appendRows(content->rows);
             LexChanged = true;
             sortByTerm();

@@ -1,4 +1,5 @@
 // Saving a lexicon: LexikonSichern and the save commands.
+#include "shell/busy.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "store/filetypes.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -80,6 +82,7 @@ bool Lexikon::LexikonSichern()
             written += bytes.size();
             bytes.clear();
         };
+        std::optional<BusyCursor> busy(std::in_place);
         step = QStringLiteral("7");
         QByteArray block = QString::fromUtf16(kLexHeader).toUtf8() + "\n\n";
         bis = entries().count() - 1;
@@ -100,6 +103,7 @@ bool Lexikon::LexikonSichern()
         }
         step = QStringLiteral("14");
         writeBlock(block);
+        busy.reset();
         // The new file is complete; a name under which it cannot be put
         // (too long, a folder in the way) is a file that cannot be created.
         if (!file.commit()) {
