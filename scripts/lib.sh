@@ -21,6 +21,8 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n)
+# The checks of the installed product.
+CHECK_PACKAGES=(desktop-file-utils appstream libxml2-utils dpkg-dev)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

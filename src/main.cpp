@@ -1,3 +1,4 @@
+#include "shell/platform.h"
 #include "shell/startup.h"
 #include "ui/aboutme.h"
 #include "ui/lexikon.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
     arguments.process(app);
     if (!arguments.positionalArguments().isEmpty())
         setStartFile(QFileInfo(arguments.positionalArguments().constFirst()).absoluteFilePath());
+
+    // An installed Vokabo makes the user's own lexicon on its first start.
+    platform().applicationFolder();
 
     // The about window is the start-up screen; the main window appears when it closes.
     aboutme();
