@@ -2,10 +2,12 @@
 #include "testwindow.h"
 
 #include "store/filetypes.h"
+#include "list/sortkey.h"
 #include "store/lexformat.h"
 
 #include <QAction>
 #include <QDir>
+#include <QSet>
 #include <QMimeData>
 #include <QPushButton>
 #include <QLabel>
@@ -47,6 +49,7 @@ private slots:
     void openCommandDialog();
     void openCommandCancelledKeepsFile();
     void openCommandRefusedFileKeepsFile();
+    void shippedLexicon();
     void merge_data();
     void merge();
     void mergeTheSavedFile();
@@ -503,6 +506,39 @@ void TestStore::openCommandRefusedFileKeepsFile()
     QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
     // A save must not write the lexicon over the refused file.
     QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+}
+
+void TestStore::shippedLexicon()
+{
+    const QString path = QFINDTESTDATA("../data/Lexikon.LEX");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QList<QByteArrayView> lines = ::splitLines(bytes);
+    QCOMPARE(QString::fromUtf8(lines.value(0)), QString("Sippenkompass - Lexikondatei"));
+    QVERIFY(lines.value(1).isEmpty());
+    QSet<QString> entries;
+    QStringList terms;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]);
+        QCOMPARE(line.count('#'), 3);
+        const EntryRow row = parseEntryLine(QStringView(line));
+        QVERIFY2(!row[0].trimmed().isEmpty(), qPrintable(line));
+        QVERIFY2(!row[1].isEmpty() && !row[2].isEmpty() && !row[3].isEmpty(), qPrintable(line));
+        QVERIFY2(!entries.contains(line.toLower()), qPrintable("twice: " + line));
+        entries.insert(line.toLower());
+        terms << row[0];
+    }
+    QVERIFY(terms.size() >= 400);
+    for (qsizetype i = 1; i < terms.size(); ++i)
+        QVERIFY2(compareCells(terms[i - 1], terms[i]) <= 0, qPrintable(terms[i - 1] + " / " + terms[i]));
+
+    // The window opens it without a word.
+    TestWindow t;
+    QFile::copy(path, t.appDir.filePath("Lexikon.LEX"));
+    auto& w = t.open();
+    QCOMPARE(w.entries().count(), terms.size());
+    QVERIFY(t.platform.notices.isEmpty() && t.platform.errorReports.isEmpty());
 }
 
 void TestStore::merge_data()
