@@ -1,5 +1,7 @@
-// Times the main window's work on a lexicon of 200,000 entries:
-// loading, sorting, saving, selecting, scrolling and typing in the search field.
+// Times the main window's work on a lexicon of 200,000 entries (or on the
+// lexicon file named as the argument): loading, memory, sorting (against GNU
+// sort), saving, merging, selecting, scrolling, typing in the search field,
+// deleting rows and removing duplicates.
 #include "list/duplicates.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -15,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,6 +51,35 @@ QByteArray generateLexicon(int entries)
     return out;
 }
 
+// The highest resident memory of the process so far, in bytes.
+qint64 peakRss()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// Milliseconds that GNU sort takes to sort the terms (case folded, stable),
+// the time to start the program included.
+double timeGnuSort(const QStringList& terms, const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return 0;
+    f.write(terms.join(QLatin1Char('\n')).toUtf8() + '\n');
+    f.close();
+    QProcess sort;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    sort.setProcessEnvironment(env);
+    sort.setStandardOutputFile(file + QStringLiteral(".sorted"));
+    QElapsedTimer timer;
+    timer.start();
+    sort.start(QStringLiteral("sort"), {QStringLiteral("-f"), QStringLiteral("-s"), file});
+    sort.waitForFinished(-1);
+    return timer.nsecsElapsed() / 1e6;
+}
+
 void report(const char* what, double value, const char* unit)
 {
     std::printf("%-40s %10.3f %s\n", what, value, unit);
@@ -59,37 +93,57 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int entries = 200000;
 
     QTemporaryDir dir;
     ScriptedPlatform scripted;
-    scripted.appFolder = dir.path();
+    scripted.appFolder = dir.filePath("empty"); // the window starts without a lexicon
     scripted.desktop = dir.path();
     setPlatform(&scripted);
 
-    const QByteArray file = generateLexicon(entries);
-    {
-        QFile f(dir.filePath("Lexikon.LEX"));
+    // The generated lexicon, or the file a user names.
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath("Lexikon.LEX");
+    if (argc <= 1) {
+        QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
-        f.write(file);
+        f.write(generateLexicon(200000));
     }
-    std::printf("lexicon: %d entries, %.1f MB\n", entries, file.size() / 1e6);
+    const qint64 fileSize = QFileInfo(path).size();
 
     QElapsedTimer timer;
     timer.start();
-    auto& w = Lexikon(); // builds the window and loads Lexikon.LEX beside the application
+    auto& w = Lexikon();
     app.processEvents();
-    report("start-up with load", timer.nsecsElapsed() / 1e6, "ms");
+    report("start-up, empty window", timer.nsecsElapsed() / 1e6, "ms");
+    const qint64 emptyPeak = peakRss();
 
+    w.LexikonDatei = path;
     timer.restart();
     w.LexikonLaden();
+    app.processEvents();
     report("load (LexikonLaden)", timer.nsecsElapsed() / 1e6, "ms");
+    const qint64 entries = w.entries().count();
+    std::printf("lexicon: %lld entries, %.1f MB\n", qlonglong(entries), fileSize / 1e6);
+    if (!scripted.notices.isEmpty() || entries == 0) {
+        std::printf("not a lexicon: %s\n", qPrintable(scripted.notices.join("; ")));
+        return 1;
+    }
+    const qint64 loadedPeak = peakRss();
+    report("memory above an empty window", (loadedPeak - emptyPeak) / 1e6, "MB");
+    std::printf("memory ratio to file size: %.2f\n", double(loadedPeak - emptyPeak) / double(fileSize));
 
+    // Sorting by term against GNU sort on the same terms, in this run.
+    QStringList terms;
+    for (qsizetype r = 0; r < entries; ++r)
+        terms << w.entries().cell(r, 0);
     timer.restart();
     w.ListBox1_HeaderPressed(0);
     app.processEvents();
-    report("sort by column 0 (header click)", timer.nsecsElapsed() / 1e6, "ms");
+    const double ours = timer.nsecsElapsed() / 1e6;
+    report("sort by column 0 (header click)", ours, "ms");
+    const double gnu = timeGnuSort(terms, dir.filePath("terms.txt"));
+    report("LC_ALL=C sort -f -s on the same terms", gnu, "ms");
+    std::printf("sort ratio to sort -f: %.2f\n", ours / gnu);
 
     timer.restart();
     w.ListBox1_HeaderPressed(1);

@@ -23,16 +23,16 @@ const std::array<char, kTableEnd>& foldTable()
     return table;
 }
 
-// The ASCII form of text, upper-cased when asked; a hot path of every sort.
-// With stopAtMark it gives up (returns false) at the first combining mark:
-// such text is folded again in its composed form.
-bool foldToAscii(const QString& text, bool upper, bool stopAtMark, QByteArray& out)
+// The ASCII form of text, upper-cased when asked, written to out (room for
+// twice the text's length); a hot path of every sort. Returns the length
+// written. With stopAtMark it gives up (returns -1) at the first combining
+// mark: such text is folded again in its composed form.
+qsizetype foldToAscii(const QString& text, bool upper, bool stopAtMark, char* out)
 {
     const auto& table = foldTable();
     const qsizetype n = text.size();
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    out.resize(n * 2); // ß may become two characters
-    char* o = out.data();
+    char* o = out;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = in[i];
         char c;
@@ -43,7 +43,7 @@ bool foldToAscii(const QString& text, bool upper, bool stopAtMark, QByteArray& o
             c = upper || u == 0x1E9E ? 'S' : 's';
         } else {
             if (stopAtMark && u >= 0x300 && QChar::isMark(u))
-                return false;
+                return -1;
             if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
                 ++i;                                // one "?" for one character
             const char folded = u < kTableEnd ? table[u] : 0;
@@ -53,17 +53,29 @@ bool foldToAscii(const QString& text, bool upper, bool stopAtMark, QByteArray& o
             c = char(c - 'a' + 'A');
         *o++ = c;
     }
-    out.truncate(o - out.constData());
-    return true;
+    return o - out;
+}
+
+// Appends the folded text to out. "Mu" + combining diaeresis + "ller" folds
+// as "Müller" does; a mark that composes with nothing stays and becomes "?".
+template <class Bytes>
+void appendFolded(const QString& text, bool upper, Bytes& out)
+{
+    const qsizetype at = qsizetype(out.size());
+    out.resize(at + text.size() * 2); // ß may become two characters
+    qsizetype length = foldToAscii(text, upper, true, out.data() + at);
+    if (length < 0) {
+        const QString composed = text.normalized(QString::NormalizationForm_C);
+        out.resize(at + composed.size() * 2);
+        length = foldToAscii(composed, upper, false, out.data() + at);
+    }
+    out.resize(at + length);
 }
 
 QByteArray asciiBytes(const QString& text, bool upper)
 {
     QByteArray out;
-    // "Mu" + combining diaeresis + "ller" folds as "Müller" does; a mark that
-    // composes with nothing stays and becomes "?".
-    if (!foldToAscii(text, upper, true, out))
-        foldToAscii(text.normalized(QString::NormalizationForm_C), upper, false, out);
+    appendFolded(text, upper, out);
     return out;
 }
 
@@ -77,6 +89,11 @@ QString toAscii(const QString& text)
 QByteArray sortKey(const QString& text)
 {
     return asciiBytes(text, true);
+}
+
+void appendSortKey(const QString& text, std::string& keys)
+{
+    appendFolded(text, true, keys);
 }
 
 int compareCells(const QString& a, const QString& b)

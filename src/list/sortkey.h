@@ -3,6 +3,7 @@
 // case, compared character code by character code.
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 // Letters with diacritics fold to their base letter (ä → a, é → e), ß → ss,
 // every other character outside ASCII becomes "?".
@@ -10,6 +11,9 @@ QString toAscii(const QString& text);
 
 // The key rows are sorted by: toAscii, then upper case, as bytes.
 QByteArray sortKey(const QString& text);
+
+// Appends the sort key of text to keys: the many keys of one sort share one buffer.
+void appendSortKey(const QString& text, std::string& keys);
 
 // −1, 0 or +1: the order of two cell texts.
 int compareCells(const QString& a, const QString& b);

@@ -76,7 +76,7 @@ void Lexikon::createMenus()
     add(EditMenu, "aboutmenu", QStringLiteral("Über Vokabo..."), QKeySequence(Qt::CTRL | Qt::Key_I), [] { aboutme(); })
         ->setMenuRole(QAction::AboutRole);
 
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
     updateEditActions();
 }
 

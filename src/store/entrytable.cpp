@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QMimeData>
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <numeric>
 #include <stdexcept>
 
@@ -183,17 +185,46 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
     if (column < 0 || column > 3)
         throw std::out_of_range("sort column outside the entry table");
     const qsizetype n = m_rows.size();
-    // Each row's key is computed once per sort.
-    std::vector<QByteArray> keys(n);
-    for (qsizetype i = 0; i < n; ++i)
-        keys[i] = sortKey(m_rows[i][column]);
-    std::vector<qsizetype> sorted(n);
-    std::iota(sorted.begin(), sorted.end(), 0);
+    // Every row's key, computed once, in one buffer.
+    std::string keys;
+    keys.reserve(size_t(n) * 16);
+    std::vector<size_t> start(size_t(n) + 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        start[i] = keys.size();
+        appendSortKey(m_rows[i][column], keys);
+    }
+    start[n] = keys.size();
+    // Most comparisons are settled by the first eight key bytes, read as one
+    // number; only equal beginnings compare the whole keys.
+    struct Item {
+        quint64 prefix;
+        qsizetype row;
+    };
+    std::vector<Item> items(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        quint64 prefix = 0;
+        const size_t length = start[i + 1] - start[i];
+        for (size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < length ? uchar(keys[start[i] + b]) : 0);
+        items[i] = {prefix, i};
+    }
+    auto less = [&](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const size_t la = start[a.row + 1] - start[a.row];
+        const size_t lb = start[b.row + 1] - start[b.row];
+        const int c = std::memcmp(keys.data() + start[a.row], keys.data() + start[b.row], std::min(la, lb));
+        return c < 0 || (c == 0 && la < lb);
+    };
+    // Stable: rows with equal keys keep their order, in both directions.
     if (order == Qt::AscendingOrder)
-        std::stable_sort(sorted.begin(), sorted.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+        std::stable_sort(items.begin(), items.end(), less);
     else
-        std::stable_sort(sorted.begin(), sorted.end(), [&](qsizetype a, qsizetype b) { return keys[b] < keys[a]; });
+        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return less(b, a); });
 
+    std::vector<qsizetype> sorted(n);
+    for (qsizetype i = 0; i < n; ++i)
+        sorted[i] = items[i].row;
     applyOrder(sorted, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -188,13 +188,13 @@ void aboutme::StaticText5_MouseUp()
 bool aboutme::eventFilter(QObject* watched, QEvent* event)
 {
     const bool mail = watched == StaticText3;
-    if ((mail || watched == StaticText5) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (event->type() == QEvent::MouseButtonPress)
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((mail || watched == StaticText5) && (press || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (press)
             return mail ? StaticText3_MouseDown() : StaticText5_MouseDown();
-        if (event->type() == QEvent::MouseButtonRelease) {
-            mail ? StaticText3_MouseUp() : StaticText5_MouseUp();
-            return true;
-        }
+        mail ? StaticText3_MouseUp() : StaticText5_MouseUp();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -111,6 +111,10 @@ Lexikon::Lexikon()
 
 Lexikon::~Lexikon()
 {
+    // Focus changes while the controls are destroyed must not reach the
+    // window: its edit actions are gone, and an open cell edit ends now.
+    disconnect(m_focusConnection);
+    finishCellEdit();
     if (instance == this)
         instance = nullptr;
 }
@@ -302,11 +306,13 @@ QColor Lexikon::highlightColor() const
 
 bool Lexikon::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool cellEditor = watched == m_cellEditor.data() && m_cellEditor;
     // Leaving the explanation editor is handled before the list's click and
     // selection handlers run, so that CellRow still names its entry.
     if (event->type() == QEvent::FocusOut && watched == EditField2)
         EditField2_LostFocus();
+    // (Only a key press asks for the cell editor: other events also come
+    // while it is being destroyed.)
+    const bool cellEditor = event->type() == QEvent::KeyPress && m_cellEditor && watched == m_cellEditor;
     if (event->type() == QEvent::KeyPress
         && (watched == EditField1 || watched == TextField1 || watched == EditField2 || cellEditor)) {
         const auto* ke = static_cast<QKeyEvent*>(event);

@@ -214,6 +214,7 @@ private:
 
     EntryTable* m_entries = nullptr;
     Anchors* m_anchors = nullptr;
+    QMetaObject::Connection m_focusConnection;
     QAction* m_cut = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
