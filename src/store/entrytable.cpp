@@ -185,20 +185,24 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
     if (column < 0 || column > 3)
         throw std::out_of_range("sort column outside the entry table");
     const qsizetype n = m_rows.size();
+    const QList<EntryRow>& rows = m_rows; // read without detaching
     // Every row's key, computed once, in one buffer.
+    qsizetype room = 0;
+    for (const EntryRow& row : rows)
+        room += row[column].size() * 2;
     std::string keys;
-    keys.reserve(size_t(n) * 16);
-    std::vector<size_t> start(size_t(n) + 1);
+    keys.reserve(size_t(room));
+    std::vector<quint32> start(size_t(n) + 1);
     for (qsizetype i = 0; i < n; ++i) {
-        start[i] = keys.size();
-        appendSortKey(m_rows[i][column], keys);
+        start[i] = quint32(keys.size());
+        appendSortKey(rows[i][column], keys);
     }
-    start[n] = keys.size();
+    start[n] = quint32(keys.size());
     // Most comparisons are settled by the first eight key bytes, read as one
     // number; only equal beginnings compare the whole keys.
     struct Item {
         quint64 prefix;
-        qsizetype row;
+        quint32 row;
     };
     std::vector<Item> items(n);
     for (qsizetype i = 0; i < n; ++i) {
@@ -206,13 +210,14 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
         const size_t length = start[i + 1] - start[i];
         for (size_t b = 0; b < 8; ++b)
             prefix = (prefix << 8) | (b < length ? uchar(keys[start[i] + b]) : 0);
-        items[i] = {prefix, i};
+        items[i] = {prefix, quint32(i)};
     }
     auto less = [&](const Item& a, const Item& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         const size_t la = start[a.row + 1] - start[a.row];
         const size_t lb = start[b.row + 1] - start[b.row];
+        // (Keys of a sort stay far below 4 GB.)
         const int c = std::memcmp(keys.data() + start[a.row], keys.data() + start[b.row], std::min(la, lb));
         return c < 0 || (c == 0 && la < lb);
     };
@@ -232,14 +237,27 @@ void EntryTable::applyOrder(const std::vector<qsizetype>& order, QAbstractItemMo
 {
     const qsizetype n = m_rows.size();
     emit layoutAboutToBeChanged({}, hint);
-    QList<EntryRow> reordered;
-    reordered.reserve(n);
     std::vector<int> newPosition(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        reordered.append(std::move(m_rows[order[i]]));
+    for (qsizetype i = 0; i < n; ++i)
         newPosition[order[i]] = int(i);
+    // The rows are moved in place, cycle by cycle of the permutation: no
+    // second table is allocated.
+    std::vector<bool> placed(n, false);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (placed[i])
+            continue;
+        EntryRow carried = std::move(m_rows[i]);
+        qsizetype at = i;
+        for (;;) {
+            placed[at] = true;
+            const qsizetype from = order[at];
+            if (from == i)
+                break;
+            m_rows[at] = std::move(m_rows[from]);
+            at = from;
+        }
+        m_rows[at] = std::move(carried);
     }
-    m_rows = std::move(reordered);
     m_lastAdded = m_lastAdded >= 0 ? newPosition[m_lastAdded] : -1;
     // The selection and other persistent indexes stay on their entries.
     const QModelIndexList before = persistentIndexList();
