@@ -218,8 +218,8 @@ int main(int argc, char** argv)
 
     // 200,000 rows of which 100,000 are duplicates, for both removal commands.
     for (Duplicate kind : {Duplicate::Entry, Duplicate::Term}) {
-        QList<EntryRow> rows = w.entries().rows();
-        const QList<EntryRow> copy = rows;
+        QList<PackedRow> rows = w.entries().packedRows();
+        const QList<PackedRow> copy = rows;
         rows += copy;
         w.entries().setRows(rows);
         w.ListBox1->selectRow(0);

@@ -109,8 +109,8 @@ void TestList::sortOrder()
     table.setRows(rows);
     table.sortByColumn(0);
     QStringList result;
-    for (const EntryRow& r : table.rows())
-        result << r[0];
+    for (qsizetype r = 0; r < table.count(); ++r)
+        result << table.cell(r, 0);
     QCOMPARE(result, sorted);
     QCOMPARE(compareCells("abend", "Abend"), 0);
     QCOMPARE(compareCells("Hof", "Hofmann"), -1);
@@ -756,10 +756,7 @@ void TestList::deleteRows()
     w.ListBox1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     QCOMPARE(w.loeschen->text(), QString("Zeilen löschen"));
     QTest::mouseClick(w.loeschen, Qt::LeftButton);
-    QStringList terms;
-    for (const EntryRow& r : w.entries().rows())
-        terms << r[0];
-    QCOMPARE(terms, (QStringList{"0", "1", "3", "4", "6", "8", "9"}));
+    QCOMPARE(tableRows(w.entries()), (QStringList{"0|||", "1|||", "3|||", "4|||", "6|||", "8|||", "9|||"}));
     QCOMPARE(w.LexChanged, true);
     QCOMPARE(w.Label2->text(), QString("7"));
     // The row now standing where the first removed one stood is selected.
@@ -811,10 +808,10 @@ void TestList::duplicateRows()
     QFETCH(QStringList, rows);
     QFETCH(bool, entries);
     QFETCH(QList<bool>, removed);
-    QList<EntryRow> table;
+    QList<PackedRow> table;
     for (const QString& r : rows) {
         const QStringList c = r.split('|');
-        table.append({c[0], c[1], c[2], c[3]});
+        table.append(PackedRow({c[0], c[1], c[2], c[3]}));
     }
     const std::vector<bool> result = ::duplicateRows(table, entries ? Duplicate::Entry : Duplicate::Term);
     QCOMPARE(QList<bool>(result.begin(), result.end()), removed);
@@ -824,7 +821,7 @@ void TestList::nextDuplicateTerm()
 {
     const QStringList terms{"Abt", "abt", "Acker", "Elle", "Hufe", "HUFE", "hufe", "Pate"};
     auto next = [&](qsizetype selected) {
-        return ::nextDuplicateTerm(terms.size(), [&](qsizetype r) -> const QString& { return terms[r]; }, selected);
+        return ::nextDuplicateTerm(terms.size(), [&](qsizetype r) { return terms[r]; }, selected);
     };
     QCOMPARE(next(-1), qsizetype(0));  // nothing selected: from row 1, the pair 0/1 at once
     QCOMPARE(next(0), qsizetype(4));   // the pair shown is passed over
@@ -832,7 +829,7 @@ void TestList::nextDuplicateTerm()
     QCOMPARE(next(5), qsizetype(-1));
     QCOMPARE(next(2), qsizetype(4));
     const QStringList one{"Abt"};
-    QCOMPARE(::nextDuplicateTerm(1, [&](qsizetype r) -> const QString& { return one[r]; }, -1), qsizetype(-1));
+    QCOMPARE(::nextDuplicateTerm(1, [&](qsizetype r) { return one[r]; }, -1), qsizetype(-1));
 }
 
 void TestList::contextMenuEverywhere()

@@ -59,7 +59,9 @@ inline QByteArray lexFile(const QByteArray& body)
 inline QStringList tableRows(const EntryTable& t)
 {
     QStringList out;
-    for (const EntryRow& r : t.rows())
+    for (qsizetype i = 0; i < t.count(); ++i) {
+        const EntryRow r = t.row(i);
         out << QStringList{r[0], r[1], r[2], r[3]}.join(QLatin1Char('|'));
+    }
     return out;
 }

@@ -77,7 +77,7 @@ bool Lexikon::Event_ContextualMenuAction(QAction* hitItem)
 void Lexikon::NaechsterDoppelterBegriff()
 {
     const qsizetype upper = nextDuplicateTerm(
-        entries().count(), [this](qsizetype r) -> const QString& { return entries().cell(r, 0); }, selectedRow());
+        entries().count(), [this](qsizetype r) { return entries().cell(r, 0); }, selectedRow());
     if (upper < 0) {
         platform().beep();
         return;
@@ -91,7 +91,7 @@ void Lexikon::removeDuplicates(Duplicate kind)
 {
     finishCellEdit();
     sortByTerm();
-    const std::vector<bool> remove = duplicateRows(entries().rows(), kind);
+    const std::vector<bool> remove = duplicateRows(entries().packedRows(), kind);
     if (std::find(remove.begin(), remove.end(), true) == remove.end())
         return;
     removeRowsKeepingSelection(remove);

@@ -2,9 +2,12 @@
 
 namespace {
 
-QString entryKey(const EntryRow& row)
+bool isAscii(QByteArrayView bytes)
 {
-    return row[0] + row[1] + row[2] + row[3];
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
 }
 
 bool sameText(const QString& a, const QString& b)
@@ -12,26 +15,26 @@ bool sameText(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Equal, letter case ignored; plain ASCII is compared without decoding.
+bool sameText(QByteArrayView a, QByteArrayView b)
+{
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
+    return sameText(textOf(a), textOf(b));
+}
+
 } // namespace
 
-std::vector<bool> duplicateRows(const QList<EntryRow>& rows, Duplicate kind)
+std::vector<bool> duplicateRows(const QList<PackedRow>& rows, Duplicate kind)
 {
     std::vector<bool> duplicate(rows.size(), false);
-    if (kind == Duplicate::Term) {
-        for (qsizetype i = 1; i < rows.size(); ++i)
-            duplicate[i] = sameText(rows[i][0], rows[i - 1][0]);
-    } else {
-        QString above = rows.isEmpty() ? QString() : entryKey(rows.first());
-        for (qsizetype i = 1; i < rows.size(); ++i) {
-            QString key = entryKey(rows[i]);
-            duplicate[i] = sameText(key, above);
-            above = std::move(key);
-        }
-    }
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        duplicate[i] = kind == Duplicate::Term ? sameText(rows[i].cellBytes(0), rows[i - 1].cellBytes(0))
+                                               : sameText(rows[i].joinedBytes(), rows[i - 1].joinedBytes());
     return duplicate;
 }
 
-qsizetype nextDuplicateTerm(qsizetype rowCount, const std::function<const QString&(qsizetype)>& termAt,
+qsizetype nextDuplicateTerm(qsizetype rowCount, const std::function<QString(qsizetype)>& termAt,
                             qsizetype selectedRow)
 {
     const qsizetype last = rowCount - 1;

@@ -13,10 +13,10 @@ enum class Duplicate {
 
 // Flags the rows that duplicate the row above them; the first row of every
 // run of equal neighbours is kept.
-std::vector<bool> duplicateRows(const QList<EntryRow>& rows, Duplicate kind);
+std::vector<bool> duplicateRows(const QList<PackedRow>& rows, Duplicate kind);
 
 // The upper row of the next pair of neighbours with equal terms, scanning
 // from the row below the selected one (from row 1 when none is selected),
 // past the pair whose upper row is already selected; -1 when there is none.
-qsizetype nextDuplicateTerm(qsizetype rowCount, const std::function<const QString&(qsizetype)>& termAt,
+qsizetype nextDuplicateTerm(qsizetype rowCount, const std::function<QString(qsizetype)>& termAt,
                             qsizetype selectedRow);

@@ -1,5 +1,7 @@
 #include "list/sortkey.h"
 
+#include "store/lexformat.h"
+
 #include <array>
 
 namespace {
@@ -91,9 +93,21 @@ QByteArray sortKey(const QString& text)
     return asciiBytes(text, true);
 }
 
-void appendSortKey(const QString& text, std::string& keys)
+void appendSortKey(QByteArrayView utf8, std::string& keys)
 {
-    appendFolded(text, true, keys);
+    // Plain ASCII, the common case, is its own key in upper case.
+    const qsizetype at = qsizetype(keys.size());
+    keys.resize(size_t(at + utf8.size()));
+    char* out = keys.data() + at;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (uchar(c) >= 0x80) {
+            keys.resize(size_t(at));
+            appendFolded(textOf(utf8), true, keys);
+            return;
+        }
+        out[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
 }
 
 int compareCells(const QString& a, const QString& b)

@@ -2,6 +2,7 @@
 // The one row order of the lexicon: cells converted to 7-bit ASCII and upper
 // case, compared character code by character code.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <string>
 
@@ -12,8 +13,9 @@ QString toAscii(const QString& text);
 // The key rows are sorted by: toAscii, then upper case, as bytes.
 QByteArray sortKey(const QString& text);
 
-// Appends the sort key of text to keys: the many keys of one sort share one buffer.
-void appendSortKey(const QString& text, std::string& keys);
+// Appends the sort key of a cell's UTF-8 text to keys: the many keys of one
+// sort share one buffer.
+void appendSortKey(QByteArrayView utf8, std::string& keys);
 
 // −1, 0 or +1: the order of two cell texts.
 int compareCells(const QString& a, const QString& b);

@@ -31,7 +31,7 @@ QVariant EntryTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return m_rows.at(index.row())[index.column()];
+    return m_rows.at(index.row()).cell(index.column());
 }
 
 bool EntryTable::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -68,27 +68,26 @@ void EntryTable::checkIndex(qsizetype row, int column) const
         throw std::out_of_range("cell outside the entry table");
 }
 
-const QString& EntryTable::cell(qsizetype row, int column) const
+QString EntryTable::cell(qsizetype row, int column) const
 {
     checkIndex(row, column);
-    return m_rows[row][column];
+    return m_rows.at(row).cell(column);
 }
 
 void EntryTable::setCell(qsizetype row, int column, const QString& text)
 {
     checkIndex(row, column);
-    QString& target = m_rows[row][column];
-    if (target == text)
+    if (m_rows.at(row).cell(column) == text)
         return;
-    target = text;
+    m_rows[row].setCell(column, text);
     const QModelIndex i = index(int(row), column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
-const EntryRow& EntryTable::row(qsizetype row) const
+EntryRow EntryTable::row(qsizetype row) const
 {
     checkIndex(row, 0);
-    return m_rows[row];
+    return m_rows.at(row).cells();
 }
 
 void EntryTable::removeAllRows()
@@ -105,12 +104,12 @@ void EntryTable::addRow(const QString& term)
     beginInsertRows(QModelIndex(), r, r);
     EntryRow row;
     row[0] = term;
-    m_rows.append(row);
+    m_rows.append(PackedRow(row));
     m_lastAdded = r;
     endInsertRows();
 }
 
-void EntryTable::appendRows(const QList<EntryRow>& rows)
+void EntryTable::appendRows(const QList<PackedRow>& rows)
 {
     if (rows.isEmpty())
         return;
@@ -152,7 +151,16 @@ void EntryTable::removeRows(const std::vector<bool>& remove)
     endResetModel();
 }
 
-void EntryTable::setRows(QList<EntryRow> rows)
+void EntryTable::setRows(const QList<EntryRow>& rows)
+{
+    QList<PackedRow> packed;
+    packed.reserve(rows.size());
+    for (const EntryRow& row : rows)
+        packed.append(PackedRow(row));
+    setRows(std::move(packed));
+}
+
+void EntryTable::setRows(QList<PackedRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
@@ -185,17 +193,17 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
     if (column < 0 || column > 3)
         throw std::out_of_range("sort column outside the entry table");
     const qsizetype n = m_rows.size();
-    const QList<EntryRow>& rows = m_rows; // read without detaching
+    const QList<PackedRow>& rows = m_rows; // read without detaching
     // Every row's key, computed once, in one buffer.
     qsizetype room = 0;
-    for (const EntryRow& row : rows)
-        room += row[column].size() * 2;
+    for (const PackedRow& row : rows)
+        room += row.cellBytes(column).size() * 2;
     std::string keys;
     keys.reserve(size_t(room));
     std::vector<quint32> start(size_t(n) + 1);
     for (qsizetype i = 0; i < n; ++i) {
         start[i] = quint32(keys.size());
-        appendSortKey(rows[i][column], keys);
+        appendSortKey(rows[i].cellBytes(column), keys);
     }
     start[n] = quint32(keys.size());
     // Most comparisons are settled by the first eight key bytes, read as one
@@ -246,7 +254,7 @@ void EntryTable::applyOrder(const std::vector<qsizetype>& order, QAbstractItemMo
     for (qsizetype i = 0; i < n; ++i) {
         if (placed[i])
             continue;
-        EntryRow carried = std::move(m_rows[i]);
+        PackedRow carried = std::move(m_rows[i]);
         qsizetype at = i;
         for (;;) {
             placed[at] = true;

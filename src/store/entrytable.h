@@ -27,9 +27,9 @@ public:
                       const QModelIndex& parent) override;
 
     // Checked access: a row or column outside the table throws std::out_of_range.
-    const QString& cell(qsizetype row, int column) const;
+    QString cell(qsizetype row, int column) const;
     void setCell(qsizetype row, int column, const QString& text);
-    const EntryRow& row(qsizetype row) const;
+    EntryRow row(qsizetype row) const;
     qsizetype count() const { return m_rows.size(); }
 
     void removeAllRows();
@@ -38,13 +38,15 @@ public:
     qsizetype lastAddedRow() const { return m_lastAdded; }
     void removeRow(qsizetype row);
     // Appends rows at the end (one model signal); the last becomes the row added last.
-    void appendRows(const QList<EntryRow>& rows);
+    void appendRows(const QList<PackedRow>& rows);
     // Removes every row whose flag is set, in one pass and one model reset,
     // however many rows and runs of rows there are.
     void removeRows(const std::vector<bool>& remove);
     // Replaces all rows at once (one model reset).
-    void setRows(QList<EntryRow> rows);
-    const QList<EntryRow>& rows() const { return m_rows; }
+    void setRows(QList<PackedRow> rows);
+    void setRows(const QList<EntryRow>& rows);
+    // The rows as they are kept (a copy shares their text).
+    const QList<PackedRow>& packedRows() const { return m_rows; }
 
     // The four headings, separated by tab characters.
     void setHeadings(const QString& tabSeparated);
@@ -59,7 +61,7 @@ private:
     // Puts the rows in the given order (order[i] is the old number of new row i).
     void applyOrder(const std::vector<qsizetype>& order, QAbstractItemModel::LayoutChangeHint hint);
 
-    QList<EntryRow> m_rows;
+    QList<PackedRow> m_rows;
     EntryRow m_headings;
     qsizetype m_lastAdded = -1;
 };

@@ -86,7 +86,7 @@ void Lexikon::LexikonHinzu()
             LexChanged = true;
             sortByTerm();
             // Rows that repeat the row above them, old or new, go in one pass.
-            removeRowsKeepingSelection(duplicateRows(entries().rows(), Duplicate::Entry));
+            removeRowsKeepingSelection(duplicateRows(entries().packedRows(), Duplicate::Entry));
         }
         updateCount();
     });

@@ -66,25 +66,59 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-// Cuts a line into the four fields of a row (fields after the fourth are dropped).
-template <class View, class Decode>
-EntryRow cutFields(View line, typename View::value_type hashChar, Decode decode)
+} // namespace
+
+PackedRow::PackedRow(const EntryRow& cells)
 {
-    EntryRow row;
-    qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype hash = line.indexOf(hashChar, start);
-        row[i] = decode(line.sliced(start, (hash < 0 ? line.size() : hash) - start));
-        if (hash < 0)
-            break;
-        start = hash + 1;
-    }
-    if (row[1].contains(QLatin1Char('<')))
-        row[1].replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    *this = fromBytes(cells[0].toUtf8(), cells[1].toUtf8(), cells[2].toUtf8(), cells[3].toUtf8());
+}
+
+PackedRow PackedRow::fromBytes(QByteArrayView c0, QByteArrayView c1, QByteArrayView c2, QByteArrayView c3)
+{
+    PackedRow row;
+    row.m_text.reserve(c0.size() + c1.size() + c2.size() + c3.size());
+    row.m_text.append(c0);
+    row.m_ends[0] = quint32(row.m_text.size());
+    row.m_text.append(c1);
+    row.m_ends[1] = quint32(row.m_text.size());
+    row.m_text.append(c2);
+    row.m_ends[2] = quint32(row.m_text.size());
+    row.m_text.append(c3);
     return row;
 }
 
-} // namespace
+QByteArrayView PackedRow::cellBytes(int column) const
+{
+    const quint32 begin = column == 0 ? 0 : m_ends[column - 1];
+    const quint32 end = column == 3 ? quint32(m_text.size()) : m_ends[column];
+    return QByteArrayView(m_text).sliced(begin, end - begin);
+}
+
+QString PackedRow::cell(int column) const
+{
+    return textOf(cellBytes(column));
+}
+
+EntryRow PackedRow::cells() const
+{
+    return {cell(0), cell(1), cell(2), cell(3)};
+}
+
+void PackedRow::setCell(int column, const QString& text)
+{
+    EntryRow all = cells();
+    all[column] = text;
+    *this = PackedRow(all);
+}
+
+QString textOf(QByteArrayView utf8)
+{
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decoder.decode(utf8);
+}
 
 QString decodeLine(QByteArrayView bytes)
 {
@@ -101,16 +135,50 @@ QString decodeLine(QByteArrayView bytes)
 
 EntryRow parseEntryLine(QByteArrayView line)
 {
-    // Lines of plain ASCII, the common case, are cut before they are decoded.
-    if (isAscii(line))
-        return cutFields(line, '#', [](QByteArrayView field) { return QString::fromLatin1(field); });
-    const QString text = decodeLine(line);
-    return parseEntryLine(QStringView(text));
+    return packEntryLine(line).cells();
+}
+
+PackedRow packEntryLine(QByteArrayView line)
+{
+    bool utf8 = isAscii(line);
+    if (!utf8) {
+        QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = check.decode(line); // decoding is what finds a fault
+        utf8 = !check.hasError();
+    }
+    if (!utf8) // an old file's line: its letters are Windows-1252
+        return PackedRow(parseEntryLine(QStringView(fromWindows1252(line))));
+    // "#" and "<br>" are ASCII, so the UTF-8 bytes are cut and converted as they are.
+    QByteArrayView fields[4];
+    qsizetype start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype hash = line.indexOf('#', start);
+        fields[i] = line.sliced(start, (hash < 0 ? line.size() : hash) - start);
+        if (hash < 0)
+            break;
+        start = hash + 1;
+    }
+    if (fields[1].indexOf("<br>") < 0)
+        return PackedRow::fromBytes(fields[0], fields[1], fields[2], fields[3]);
+    QByteArray explanation = fields[1].toByteArray();
+    explanation.replace("<br>", "\n");
+    return PackedRow::fromBytes(fields[0], explanation, fields[2], fields[3]);
 }
 
 EntryRow parseEntryLine(QStringView line)
 {
-    return cutFields(line, u'#', [](QStringView field) { return field.toString(); });
+    EntryRow row;
+    qsizetype start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype hash = line.indexOf(u'#', start);
+        row[i] = line.sliced(start, (hash < 0 ? line.size() : hash) - start).toString();
+        if (hash < 0)
+            break;
+        start = hash + 1;
+    }
+    if (row[1].contains(QLatin1Char('<')))
+        row[1].replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    return row;
 }
 
 LexiconContent parseLexicon(const QByteArray& bytes, ReadRules rules)
@@ -145,7 +213,7 @@ LexiconContent parseLexicon(const QByteArray& bytes, ReadRules rules)
                 continue;
             }
         }
-        content.rows.append(parseEntryLine(line));
+        content.rows.append(packEntryLine(line));
     }
     return content;
 }

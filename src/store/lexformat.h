@@ -12,6 +12,31 @@ class QIODevice;
 
 using EntryRow = std::array<QString, 4>;
 
+// A row as a table of hundreds of thousands of rows keeps it: the four cells
+// as UTF-8 in one buffer, joined without separators, and where cells 0 to 2
+// end. One allocation per row, and plain ASCII costs a byte a character.
+class PackedRow {
+public:
+    PackedRow() = default;
+    explicit PackedRow(const EntryRow& cells);
+    // From the UTF-8 bytes of the four cells.
+    static PackedRow fromBytes(QByteArrayView c0, QByteArrayView c1, QByteArrayView c2, QByteArrayView c3);
+
+    QString cell(int column) const;
+    QByteArrayView cellBytes(int column) const;
+    EntryRow cells() const;
+    void setCell(int column, const QString& text);
+    // The four cells joined, as the duplicate test compares them.
+    QByteArrayView joinedBytes() const { return m_text; }
+
+private:
+    QByteArray m_text;
+    quint32 m_ends[3] = {0, 0, 0};
+};
+
+// The text of UTF-8 bytes, a byte-order mark at their start kept as a character.
+QString textOf(QByteArrayView utf8);
+
 inline constexpr char16_t kLexHeader[] = u"Sippenkompass - Lexikondatei";
 inline constexpr char16_t kEndMarker[] = u"<Ende Zeilentabelle>";
 inline constexpr char16_t kTitlePrefix[] = u"<Title>";
@@ -35,13 +60,15 @@ QString decodeLine(QByteArrayView bytes);
 // line breaks. The line as the file's bytes (see decodeLine) or as text.
 EntryRow parseEntryLine(QByteArrayView line);
 EntryRow parseEntryLine(QStringView line);
+// The same row, packed; a line of valid UTF-8 is never decoded for it.
+PackedRow packEntryLine(QByteArrayView line);
 
 // What a lexicon file holds, read by the loader's rules: the header line
 // first, then up to the end marker title lines (the last one gives the
 // headings), empty lines (skipped) and entry lines.
 struct LexiconContent {
     bool headerOk = false;
-    QList<EntryRow> rows;
+    QList<PackedRow> rows;
     std::optional<EntryRow> headings;
 };
 // The rules by which the body lines are read.
