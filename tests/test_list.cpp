@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -24,6 +25,7 @@ private slots:
     void asciiFolding();
     void sortOrder_data();
     void sortOrder();
+    void sortMatchesPlainStableSort();
     void headerClickSorts();
     void sortIndicatorTellsTheOrder();
     void lexiconTextShownPlain();
@@ -114,6 +116,35 @@ void TestList::sortOrder()
     QCOMPARE(result, sorted);
     QCOMPARE(compareCells("abend", "Abend"), 0);
     QCOMPARE(compareCells("Hof", "Hofmann"), -1);
+}
+
+void TestList::sortMatchesPlainStableSort()
+{
+    // Terms that share long beginnings, differ in case and umlauts, carry
+    // combining marks, NUL and signs: the fast sort gives exactly the order
+    // of a plain stable sort by the sort key, in both directions.
+    const QStringList parts{"Abend", "abend", "ABENDMAHL", "Äbend", "Ab", "Mu\u0308ller", "Müller", "Mueller",
+                            "Mu\u0303", "e\u0303", "ẽ", "Maß", "Mass", "MASS", QString(QChar(0)), "-", "Zunft", "x",
+                            "12345678", "123456789", "Hof-", "Hofa", "Ω"};
+    QRandomGenerator rng(4711);
+    QList<EntryRow> rows;
+    for (int i = 0; i < 3000; ++i) {
+        QString term;
+        for (int k = int(rng.bounded(4)); k >= 0; --k)
+            term += parts[int(rng.bounded(parts.size()))];
+        rows.append({term, QString::number(i), "", ""});
+    }
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QList<EntryRow> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [order](const EntryRow& a, const EntryRow& b) {
+            return order == Qt::AscendingOrder ? sortKey(a[0]) < sortKey(b[0]) : sortKey(b[0]) < sortKey(a[0]);
+        });
+        EntryTable table;
+        table.setRows(rows);
+        table.sortByColumn(0, order);
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(table.cell(i, 1), expected[i][1]);
+    }
 }
 
 void TestList::headerClickSorts()

@@ -93,21 +93,28 @@ QByteArray sortKey(const QString& text)
     return asciiBytes(text, true);
 }
 
-void appendSortKey(QByteArrayView utf8, std::string& keys)
+quint64 sortKeyPrefix(QByteArrayView utf8)
 {
-    // Plain ASCII, the common case, is its own key in upper case.
-    const qsizetype at = qsizetype(keys.size());
-    keys.resize(size_t(at + utf8.size()));
-    char* out = keys.data() + at;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (uchar(c) >= 0x80) {
-            keys.resize(size_t(at));
-            appendFolded(textOf(utf8), true, keys);
-            return;
-        }
-        out[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    // Plain ASCII is its own key in upper case, unless a combining mark
+    // follows that could change the eighth character.
+    const qsizetype n = std::min<qsizetype>(utf8.size(), 8);
+    bool ascii = utf8.size() <= 8 || uchar(utf8[8]) < 0x80;
+    for (qsizetype i = 0; i < n && ascii; ++i)
+        ascii = uchar(utf8[i]) < 0x80;
+    QByteArray folded;
+    QByteArrayView key = utf8.first(n);
+    if (!ascii) {
+        folded = sortKey(textOf(utf8));
+        key = QByteArrayView(folded).first(std::min<qsizetype>(folded.size(), 8));
     }
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        uchar c = i < key.size() ? uchar(key[i]) : 0;
+        if (ascii && c >= 'a' && c <= 'z')
+            c = uchar(c - 'a' + 'A');
+        prefix = (prefix << 8) | c;
+    }
+    return prefix;
 }
 
 int compareCells(const QString& a, const QString& b)

@@ -194,46 +194,56 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
         throw std::out_of_range("sort column outside the entry table");
     const qsizetype n = m_rows.size();
     const QList<PackedRow>& rows = m_rows; // read without detaching
-    // Every row's key, computed once, in one buffer.
-    qsizetype room = 0;
-    for (const PackedRow& row : rows)
-        room += row.cellBytes(column).size() * 2;
-    std::string keys;
-    keys.reserve(size_t(room));
-    std::vector<quint32> start(size_t(n) + 1);
-    for (qsizetype i = 0; i < n; ++i) {
-        start[i] = quint32(keys.size());
-        appendSortKey(rows[i].cellBytes(column), keys);
-    }
-    start[n] = quint32(keys.size());
-    // Most comparisons are settled by the first eight key bytes, read as one
-    // number; only equal beginnings compare the whole keys.
+    // Each row is sorted by the first eight bytes of its key, read as one
+    // number; only rows whose keys begin alike compare their whole keys.
     struct Item {
         quint64 prefix;
         quint32 row;
     };
     std::vector<Item> items(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        quint64 prefix = 0;
-        const size_t length = start[i + 1] - start[i];
-        for (size_t b = 0; b < 8; ++b)
-            prefix = (prefix << 8) | (b < length ? uchar(keys[start[i] + b]) : 0);
-        items[i] = {prefix, quint32(i)};
+    for (qsizetype i = 0; i < n; ++i)
+        items[i] = {sortKeyPrefix(rows[i].cellBytes(column)), quint32(i)};
+
+    // A stable radix sort by the prefixes, a byte a pass; in the descending
+    // direction by the inverted prefixes, which keeps rows of equal keys in
+    // their order as well.
+    const bool ascending = order == Qt::AscendingOrder;
+    if (!ascending)
+        for (Item& item : items)
+            item.prefix = ~item.prefix;
+    std::vector<Item> scratch(n);
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t count[257] = {};
+        for (const Item& item : items)
+            ++count[((item.prefix >> shift) & 0xFF) + 1];
+        if (std::find(std::begin(count), std::end(count), size_t(n)) != std::end(count))
+            continue; // every row has the same byte here
+        for (int b = 0; b < 256; ++b)
+            count[b + 1] += count[b];
+        for (const Item& item : items)
+            scratch[count[(item.prefix >> shift) & 0xFF]++] = item;
+        items.swap(scratch);
     }
-    auto less = [&](const Item& a, const Item& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const size_t la = start[a.row + 1] - start[a.row];
-        const size_t lb = start[b.row + 1] - start[b.row];
-        // (Keys of a sort stay far below 4 GB.)
-        const int c = std::memcmp(keys.data() + start[a.row], keys.data() + start[b.row], std::min(la, lb));
-        return c < 0 || (c == 0 && la < lb);
-    };
-    // Stable: rows with equal keys keep their order, in both directions.
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(items.begin(), items.end(), less);
-    else
-        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return less(b, a); });
+
+    // Rows whose keys begin alike are put in order by their whole keys.
+    std::vector<std::pair<QByteArray, quint32>> run;
+    for (qsizetype first = 0; first < n;) {
+        qsizetype last = first + 1;
+        while (last < n && items[last].prefix == items[first].prefix)
+            ++last;
+        if (last - first > 1) {
+            run.clear();
+            for (qsizetype k = first; k < last; ++k)
+                run.emplace_back(sortKey(rows[items[k].row].cell(column)), items[k].row);
+            auto byKey = [ascending](const auto& a, const auto& b) {
+                return ascending ? a.first < b.first : b.first < a.first;
+            };
+            std::stable_sort(run.begin(), run.end(), byKey);
+            for (qsizetype k = first; k < last; ++k)
+                items[k].row = run[k - first].second;
+        }
+        first = last;
+    }
 
     std::vector<qsizetype> sorted(n);
     for (qsizetype i = 0; i < n; ++i)
