@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
 #include <QSet>
 #include <QMimeData>
 #include <QPushButton>
@@ -62,6 +63,8 @@ private slots:
     void saveAsAsksAndSortsButton();
     void saveWriteFailureReportsRow();
     void saveWriteFailureKeepsOldFile();
+    void saveOnFullDisk();
+    void saveKilledAtEveryStep();
 };
 
 void TestStore::entryLine_data()
@@ -438,6 +441,23 @@ extern "C" ssize_t read(int fd, void* buffer, size_t count)
     return syscall(SYS_read, fd, buffer, count);
 }
 
+// Writes into this folder fail as on a full disk, when set.
+static QByteArray fullFolder;
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t count)
+{
+    if (!fullFolder.isEmpty()) {
+        char target[4096];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = readlink(link.constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, n).startsWith(fullFolder)) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return syscall(SYS_write, fd, buffer, count);
+}
+
 void TestStore::failedReadKeepsTable()
 {
     TestWindow t;
@@ -780,6 +800,85 @@ void TestStore::saveWriteFailureKeepsOldFile()
     QFile f(lex);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
+}
+
+void TestStore::saveOnFullDisk()
+{
+    TestWindow t;
+    const QByteArray old = lexFile("alt#alt\n");
+    const QString lex = t.write("Lexikon.LEX", old);
+    auto& w = t.open();
+    w.entries().setRows({{"neu", "neu", "", ""}});
+    w.LexChanged = true;
+    fullFolder = QFileInfo(lex).canonicalPath().toLocal8Bit() + '/';
+    w.FileLexikonSichern();
+    fullFolder.clear();
+    QCOMPARE(t.platform.errorReports.size(), 1);
+    QVERIFY(t.platform.errorReports[0].startsWith("Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: 14;"));
+    QCOMPARE(w.LexChanged, true);
+    QFile f(lex);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(t.appDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+}
+
+void TestStore::saveKilledAtEveryStep()
+{
+    // A save killed at any write, sync or the final rename leaves the old
+    // file or the new one, whole, and (but for one moment, see below)
+    // nothing beside it.
+    const QString child = qEnvironmentVariable("SAVE_CHILD");
+    QVERIFY2(QFileInfo::exists(child), "SAVE_CHILD names the save_child program");
+    const QString rows = QStringLiteral("20000"); // about 1.4 MB: a few dozen steps
+    QTemporaryDir model;
+    const QString newFile = model.filePath("Lexikon.LEX");
+    QCOMPARE(QProcess::execute(child, {newFile, rows, "0"}), 0);
+    QFile made(newFile);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray whole = made.readAll();
+    QVERIFY(whole.size() > 1000000);
+
+    const QByteArray old = lexFile("alt#alt\n");
+    int killed = 0;
+    int linkedNotRenamed = 0;
+    for (int step = 1;; ++step) {
+        QTemporaryDir dir;
+        const QString lex = dir.filePath("Lexikon.LEX");
+        QFile before(lex);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write(old);
+        before.close();
+        QProcess save;
+        save.start(child, {lex, rows, QString::number(step)});
+        QVERIFY(save.waitForFinished(60000));
+        QFile after(lex);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        const QByteArray found = after.readAll();
+        QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        beside.removeOne("Lexikon.LEX");
+        if (!beside.isEmpty()) {
+            // The one moment no save on Linux avoids: the complete new file
+            // has its temporary name and the rename over the old one has not
+            // happened yet. Nothing is lost: it holds the whole new lexicon.
+            ++linkedNotRenamed;
+            QCOMPARE(beside.size(), 1);
+            QVERIFY(beside[0].startsWith("Lexikon.LEX."));
+            QFile linked(dir.filePath(beside[0]));
+            QVERIFY(linked.open(QIODevice::ReadOnly));
+            QVERIFY(linked.readAll() == whole);
+            QVERIFY(found == old);
+        }
+        if (save.exitStatus() == QProcess::NormalExit) {
+            // The save ran to its end before step N came.
+            QCOMPARE(save.exitCode(), 0);
+            QVERIFY(found == whole);
+            break;
+        }
+        ++killed;
+        QVERIFY2(found == old || found == whole, qPrintable(QStringLiteral("killed at step %1").arg(step)));
+    }
+    QVERIFY(killed > 10);
+    QVERIFY(linkedNotRenamed <= 1);
 }
 
 QTEST_MAIN(TestStore)

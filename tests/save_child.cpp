@@ -1,0 +1,103 @@
+// A program that saves a generated lexicon and is killed (SIGKILL) by itself
+// at its Nth step on the file: a write, a sync or the final rename. The
+// kill test runs it for every N and looks at what is left on disk.
+//   save_child FILE ROWS N        (N = 0: the save runs to its end)
+#include "shell/platform.h"
+#include "store/entrytable.h"
+#include "ui/lexikon.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+QByteArray folder; // steps on files in this folder count
+long killAt = 0;
+long steps = 0;
+
+bool inFolder(const char* path)
+{
+    return path && !folder.isEmpty() && QByteArray(path).startsWith(folder);
+}
+
+bool fdInFolder(int fd)
+{
+    char target[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    target[n] = 0;
+    return inFolder(target);
+}
+
+void step(bool counts)
+{
+    if (counts && killAt > 0 && ++steps == killAt)
+        raise(SIGKILL);
+}
+} // namespace
+
+extern "C" {
+ssize_t write(int fd, const void* buffer, size_t count)
+{
+    step(fdInFolder(fd));
+    return syscall(SYS_write, fd, buffer, count);
+}
+int fsync(int fd)
+{
+    step(fdInFolder(fd));
+    return int(syscall(SYS_fsync, fd));
+}
+int fdatasync(int fd)
+{
+    step(fdInFolder(fd));
+    return int(syscall(SYS_fdatasync, fd));
+}
+int rename(const char* from, const char* to)
+{
+    step(inFolder(to));
+    return int(syscall(SYS_rename, from, to));
+}
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
+{
+    step(inFolder(to));
+    return int(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    step(inFolder(to));
+    return int(syscall(SYS_linkat, fromDir, from, toDir, to, flags));
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    const int rows = atoi(argv[2]);
+    ScriptedPlatform platform;
+    platform.appFolder = QFileInfo(file).absolutePath() + "/none";
+    setPlatform(&platform);
+    auto& w = Lexikon();
+    QList<EntryRow> table;
+    for (int i = 0; i < rows; ++i)
+        table.append({QStringLiteral("Begriff%1").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("Erklärung Nummer %1<br>zweite Zeile").arg(i), QStringLiteral("Art"),
+                      QStringLiteral("term")});
+    w.entries().setRows(table);
+    w.LexikonDatei = file;
+    w.LexChanged = true;
+    folder = QFileInfo(file).absolutePath().toLocal8Bit() + '/';
+    killAt = atol(argv[3]);
+    w.FileLexikonSichern();
+    folder.clear();
+    const bool ok = !w.LexChanged && platform.notices.isEmpty() && platform.errorReports.isEmpty();
+    setPlatform(nullptr);
+    return ok ? 0 : 1;
+}
