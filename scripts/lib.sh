@@ -25,6 +25,8 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n)
 # The checks of the installed product.
 CHECK_PACKAGES=(desktop-file-utils appstream libxml2-utils dpkg-dev)
+# The fuzzer: clang with its sanitizer and libFuzzer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # A virtual display with a window manager, and the tools that drive it.
 DISPLAY_PACKAGES=(xvfb x11-utils imagemagick xauth openbox xdotool)
 

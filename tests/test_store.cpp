@@ -128,6 +128,9 @@ void TestStore::writerLine_data()
     QTest::newRow("breaks outside the explanation")
         << QStringList{"a\nb", "x\ny", "c\r\nd", " e\rf "} << "a b#x<br>y#c d#e f";
     QTest::newRow("empty row") << QStringList{" ", "\n", "\t", ""} << "###";
+    // Trimmed, the line would be a title line and the row lost at the next load.
+    QTest::newRow("title text keeps the white space before it")
+        << QStringList{"\t<Title> ", "x", "", ""} << "\t<Title>#x##";
 }
 
 void TestStore::writerLine()

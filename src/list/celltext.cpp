@@ -6,12 +6,7 @@ QString cellText(const QString& text, int column)
 {
     QString out = text;
     out.remove(QLatin1Char('#'));
-    if (column != 1) {
-        out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    }
-    return out;
+    return column == 1 ? out : lineBreaksAsSpaces(out);
 }
 
 bool termRefused(const QString& term)

@@ -268,18 +268,14 @@ LexiconContent readLexicon(QIODevice& device, ReadRules rules)
 
 namespace {
 
-// A cell other than the explanation, trimmed; a line break in it (CR LF, LF
-// or CR) becomes a space, as the file has no way to hold it there.
+// A cell other than the explanation, trimmed; a line break in it becomes a
+// space, as the file has no way to hold it there.
 QString singleLine(const QString& cell)
 {
     const QStringView trimmed = QStringView(cell).trimmed();
     if (!trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(QLatin1Char('\r')))
         return trimmed.toString();
-    QString text = trimmed.toString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text;
+    return lineBreaksAsSpaces(trimmed.toString());
 }
 
 } // namespace
@@ -289,7 +285,16 @@ QString composeEntryLine(const EntryRow& row)
     const QStringView explanation = QStringView(row[1]).trimmed();
     QString line;
     line.reserve(row[0].size() + explanation.size() + row[2].size() + row[3].size() + 8);
-    line += singleLine(row[0]);
+    QString term = singleLine(row[0]);
+    if (isTitleLine(term)) {
+        // Trimmed, the line would read as a title line and the row be lost
+        // at the next load: the term keeps the white space before it.
+        qsizetype end = row[0].size();
+        while (end > 0 && row[0].at(end - 1).isSpace())
+            --end;
+        term = lineBreaksAsSpaces(row[0].left(end));
+    }
+    line += term;
     line += QLatin1Char('#');
     if (explanation.contains(QLatin1Char('\n')) || explanation.contains(QLatin1Char('\r'))) {
         QString converted = explanation.toString();
@@ -305,6 +310,25 @@ QString composeEntryLine(const EntryRow& row)
     line += QLatin1Char('#');
     line += singleLine(row[3]);
     return line;
+}
+
+QString lineBreaksAsSpaces(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+QByteArray composeLexicon(const QList<PackedRow>& rows)
+{
+    QByteArray bytes = QString::fromUtf16(kLexHeader).toUtf8() + "\n\n";
+    for (const PackedRow& row : rows) {
+        const QString line = composeEntryLine(row.cells());
+        if (line != QStringLiteral("###"))
+            bytes += line.toUtf8() + '\n';
+    }
+    return bytes;
 }
 
 QList<QByteArrayView> splitLines(QByteArrayView bytes)

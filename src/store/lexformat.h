@@ -103,6 +103,13 @@ LexiconContent readLexicon(QIODevice& device, ReadRules rules = ReadRules::Load)
 // (it would split the row), joined by "#". "###" means an empty row.
 QString composeEntryLine(const EntryRow& row);
 
+// Every line break (CR LF, LF, CR) made a space.
+QString lineBreaksAsSpaces(QString text);
+
+// The bytes of a lexicon file of these rows, as a save writes them: the
+// header, an empty line, then one line per row that is not empty.
+QByteArray composeLexicon(const QList<PackedRow>& rows);
+
 // The lines of the bytes, ended by CR, LF or CR LF (views into bytes). A
 // final line ending does not start a line.
 QList<QByteArrayView> splitLines(QByteArrayView bytes);

@@ -1,0 +1,6 @@
+ï»¿Sippenkompass - Lexikondatei
+<Title>#A#B#C#D
+Müller#Bäcker
+
+<Ende Zeilentabelle>
+x#y

@@ -1,0 +1,4 @@
+Sippenkompass - Lexikondatei
+
+Pate#Taufzeuge#Verwandtschaft#godfather
+Abdecker#Schinder<br>Beruf#Beruf#knacker
