@@ -39,8 +39,6 @@ EntryRow titleHeadings(QStringView line)
     return {lineField(line, 2), lineField(line, 3), lineField(line, 4), lineField(line, 5)};
 }
 
-namespace {
-
 bool isAscii(QByteArrayView bytes)
 {
     for (const char c : bytes)
@@ -48,6 +46,8 @@ bool isAscii(QByteArrayView bytes)
             return false;
     return true;
 }
+
+namespace {
 
 // Windows-1252 at 0x80 to 0x9F; the five codes it leaves free stay C1 controls.
 constexpr char16_t kCp1252High[32] = {

@@ -34,6 +34,9 @@ private:
     quint32 m_ends[3] = {0, 0, 0};
 };
 
+// Whether every byte is plain ASCII.
+bool isAscii(QByteArrayView bytes);
+
 // The text of UTF-8 bytes, a byte-order mark at their start kept as a character.
 QString textOf(QByteArrayView utf8);
 
