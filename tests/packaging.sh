@@ -33,13 +33,6 @@ for f in bin/vokabo share/vokabo/Lexikon.LEX share/applications/org.example.Voka
     [ -f "$work/usr/$f" ] || fail "not installed: $f"
 done
 
-# The installed program, started with an empty home folder, copies the
-# sample to the user's data folder (it then waits in its about window).
-home="$work/home"
-mkdir -p "$home"
-env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen timeout 5 "$work/usr/bin/vokabo" >/dev/null 2>&1 || true
-cmp "$home/.local/share/Vokabo/Lexikon.LEX" "$src/data/Lexikon.LEX" || fail "the user's lexicon was not made from the sample"
-
 # The package.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
@@ -55,6 +48,14 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
              ./usr/share/mime/packages/vokabo-lexikon.xml ./usr/share/vokabo/Lexikon.LEX; do
         grep -q " $f\$" <<<"$contents" || fail "not in the package: $f"
     done
+    # Unpacked into a scratch root and started with an empty home folder, the
+    # program makes the user's lexicon from the sample (it then waits in its
+    # about window until it is stopped).
+    dpkg-deb -x "$deb" "$work/root"
+    home="$work/home"
+    mkdir -p "$home"
+    env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen timeout 5 "$work/root/usr/bin/vokabo" >/dev/null 2>&1 || true
+    cmp "$home/.local/share/Vokabo/Lexikon.LEX" "$src/data/Lexikon.LEX" || fail "the user's lexicon was not made from the sample"
 else
     echo "dpkg-deb or dpkg-shlibdeps not installed: package not built"
 fi
