@@ -48,6 +48,7 @@ private slots:
     void cellTextMirrors();
     void cellTakesOnlyWhatTheFileCarries();
     void explanationWriteBackAndBoldFirstLine();
+    void explanationEditorWaitsForASelection();
     void explanationFocusLossBeforeClick();
     void cellRowFollowsReordering();
     void newRow();
@@ -700,6 +701,17 @@ void TestList::explanationWriteBackAndBoldFirstLine()
     w.ListBox1->clearSelection();
     w.EditField2->setPlainText("frei");
     QCOMPARE(tableRows(w.entries()).join(";"), "Pate|TaufXYzeuge\nbei der Taufe||;Hufe|Land" + nbsp + "gut||;Elle|||");
+}
+
+void TestList::explanationEditorWaitsForASelection()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
+    auto& w = t.open();
+    // Nothing selected yet: nothing to type into, so row 0 cannot be changed unseen.
+    QVERIFY(!w.EditField2->isEnabled());
+    w.ListBox1->selectRow(0);
+    QVERIFY(w.EditField2->isEnabled());
 }
 
 void TestList::explanationFocusLossBeforeClick()

@@ -188,6 +188,9 @@ void Lexikon::createControls()
     EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a.add(EditField2, {20, 374, 610, 119}, AnchorLeft | AnchorRight | AnchorBottom);
     EditField2->installEventFilter(this);
+    // No entry is selected yet: the editor would write into row 0, which the
+    // user does not see. It is enabled with the first selection.
+    EditField2->setEnabled(false);
     connect(EditField2, &QTextEdit::textChanged, this, [this] { EditField2_TextChange(); });
 
     Label3 = named(new QLabel(c), "Label3");
