@@ -58,26 +58,18 @@ qsizetype foldToAscii(const QString& text, bool upper, bool stopAtMark, char* ou
     return o - out;
 }
 
-// Appends the folded text to out. "Mu" + combining diaeresis + "ller" folds
-// as "Müller" does; a mark that composes with nothing stays and becomes "?".
-template <class Bytes>
-void appendFolded(const QString& text, bool upper, Bytes& out)
-{
-    const qsizetype at = qsizetype(out.size());
-    out.resize(at + text.size() * 2); // ß may become two characters
-    qsizetype length = foldToAscii(text, upper, true, out.data() + at);
-    if (length < 0) {
-        const QString composed = text.normalized(QString::NormalizationForm_C);
-        out.resize(at + composed.size() * 2);
-        length = foldToAscii(composed, upper, false, out.data() + at);
-    }
-    out.resize(at + length);
-}
-
+// "Mu" + combining diaeresis + "ller" folds as "Müller" does; a mark that
+// composes with nothing stays and becomes "?".
 QByteArray asciiBytes(const QString& text, bool upper)
 {
-    QByteArray out;
-    appendFolded(text, upper, out);
+    QByteArray out(text.size() * 2, Qt::Uninitialized); // ß may become two characters
+    qsizetype length = foldToAscii(text, upper, true, out.data());
+    if (length < 0) {
+        const QString composed = text.normalized(QString::NormalizationForm_C);
+        out.resize(composed.size() * 2);
+        length = foldToAscii(composed, upper, false, out.data());
+    }
+    out.truncate(length);
     return out;
 }
 

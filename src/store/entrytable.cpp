@@ -6,9 +6,6 @@
 #include <QIODevice>
 #include <QMimeData>
 #include <algorithm>
-#include <cstring>
-#include <string>
-#include <numeric>
 #include <stdexcept>
 
 namespace {

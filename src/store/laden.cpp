@@ -19,15 +19,16 @@ void Lexikon::Event_Open()
         setWindowTitle(QStringLiteral("Vokabo"));
         if (const std::optional<QString> file = startFile()) {
             // A file named on the command line takes the default's place, and
-            // gets the notices the open command gives.
-            LexikonDatei = *file;
-            if (!QFileInfo::exists(*file))
+            // gets the notices the open command gives; a missing one is no document.
+            if (QFileInfo::exists(*file))
+                LexikonDatei = *file;
+            else
                 hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
         } else if (const QString folder = platform().applicationFolder(); !folder.isEmpty()) {
             LexikonDatei = QDir(folder).filePath(QStringLiteral("Lexikon.LEX"));
         }
         // A refused file is not the document: a save must not write over it.
-        if (LexikonDatei && (!QFileInfo::exists(*LexikonDatei) ? startFile().has_value() : !LexikonLaden()))
+        if (LexikonDatei && QFileInfo::exists(*LexikonDatei) && !LexikonLaden())
             LexikonDatei.reset();
         Suchstart = -1;
     });

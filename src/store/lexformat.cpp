@@ -47,6 +47,15 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+bool isValidUtf8(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return true;
+    QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = check.decode(bytes); // decoding is what finds a fault
+    return !check.hasError();
+}
+
 namespace {
 
 // Windows-1252 at 0x80 to 0x9F; the five codes it leaves free stay C1 controls.
@@ -106,9 +115,10 @@ EntryRow PackedRow::cells() const
 
 void PackedRow::setCell(int column, const QString& text)
 {
-    EntryRow all = cells();
-    all[column] = text;
-    *this = PackedRow(all);
+    const QByteArray replaced = text.toUtf8();
+    QByteArrayView c[4] = {cellBytes(0), cellBytes(1), cellBytes(2), cellBytes(3)};
+    c[column] = replaced;
+    *this = fromBytes(c[0], c[1], c[2], c[3]);
 }
 
 QString textOf(QByteArrayView utf8)
@@ -122,15 +132,8 @@ QString textOf(QByteArrayView utf8)
 
 QString decodeLine(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
     // A byte-order mark is text here: only the one before the header is skipped.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return fromWindows1252(bytes);
-    return text;
+    return isValidUtf8(bytes) ? textOf(bytes) : fromWindows1252(bytes);
 }
 
 EntryRow parseEntryLine(QByteArrayView line)
@@ -140,13 +143,7 @@ EntryRow parseEntryLine(QByteArrayView line)
 
 PackedRow packEntryLine(QByteArrayView line)
 {
-    bool utf8 = isAscii(line);
-    if (!utf8) {
-        QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString decoded = check.decode(line); // decoding is what finds a fault
-        utf8 = !check.hasError();
-    }
-    if (!utf8) // an old file's line: its letters are Windows-1252
+    if (!isValidUtf8(line)) // an old file's line: its letters are Windows-1252
         return PackedRow(parseEntryLine(QStringView(fromWindows1252(line))));
     // "#" and "<br>" are ASCII, so the UTF-8 bytes are cut and converted as they are.
     QByteArrayView fields[4];
@@ -320,9 +317,14 @@ QString lineBreaksAsSpaces(QString text)
     return text;
 }
 
+QByteArray fileStart()
+{
+    return QString::fromUtf16(kLexHeader).toUtf8() + "\n\n";
+}
+
 QByteArray composeLexicon(const QList<PackedRow>& rows)
 {
-    QByteArray bytes = QString::fromUtf16(kLexHeader).toUtf8() + "\n\n";
+    QByteArray bytes = fileStart();
     for (const PackedRow& row : rows) {
         const QString line = composeEntryLine(row.cells());
         if (line != QStringLiteral("###"))

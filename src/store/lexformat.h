@@ -36,6 +36,8 @@ private:
 
 // Whether every byte is plain ASCII.
 bool isAscii(QByteArrayView bytes);
+// Whether the bytes are valid UTF-8, by Qt's own decoder.
+bool isValidUtf8(QByteArrayView bytes);
 
 // The text of UTF-8 bytes, a byte-order mark at their start kept as a character.
 QString textOf(QByteArrayView utf8);
@@ -108,6 +110,9 @@ QString composeEntryLine(const EntryRow& row);
 
 // Every line break (CR LF, LF, CR) made a space.
 QString lineBreaksAsSpaces(QString text);
+
+// What every file the writer makes begins with: the header and an empty line.
+QByteArray fileStart();
 
 // The bytes of a lexicon file of these rows, as a save writes them: the
 // header, an empty line, then one line per row that is not empty.

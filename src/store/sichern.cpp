@@ -84,7 +84,7 @@ bool Lexikon::LexikonSichern()
         };
         std::optional<BusyCursor> busy(std::in_place);
         step = QStringLiteral("7");
-        QByteArray block = QString::fromUtf16(kLexHeader).toUtf8() + "\n\n";
+        QByteArray block = fileStart();
         bis = entries().count() - 1;
         step = QStringLiteral("9");
         block.reserve(kBlockSize + 4096);
