@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTextEdit>
+#include <QUndoStack>
 
 class TestList : public QObject {
     Q_OBJECT
@@ -58,6 +59,10 @@ private slots:
     void nextDuplicateTerm();
     void contextMenuEverywhere();
     void removeDuplicatesInWindow();
+    void undoEachStep();
+    void typingBursts();
+    void undoToTheSavedState();
+    void openingClearsTheSteps();
 };
 
 void TestList::asciiFolding_data()
@@ -939,6 +944,244 @@ void TestList::removeDuplicatesInWindow()
     w.removeDuplicates(Duplicate::Entry);
     QCOMPARE(tableRows(w.entries()), (QStringList{"a|||", "b|||"}));
     QCOMPARE(w.LexChanged, false);
+}
+
+// --- undo and redo ------------------------------------------------------------
+
+namespace {
+const QStringList kUndoRows{"Pate|Taufzeuge|m|godfather", "Hufe|Land|f|hide", "Elle|Maß|f|ell", "hufe|Land|f|hide",
+                            "Pate|Pfarrer|m|priest"};
+
+QByteArray undoFile()
+{
+    QByteArray body;
+    for (const QString& row : kUndoRows)
+        body += row.toUtf8().replace('|', '#') + '\n';
+    return lexFile(body);
+}
+
+QString actionText(class Lexikon& w, const char* name)
+{
+    auto* a = w.findChild<QAction*>(name);
+    return (a->isEnabled() ? "+" : "-") + a->text();
+}
+
+QList<int> selectedRows(class Lexikon& w)
+{
+    QList<int> rows;
+    for (const QModelIndex& i : w.ListBox1->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void editCell(class Lexikon& w, int row, int column, const char* typed)
+{
+    w.ListBox1->edit(w.entries().index(row, column));
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+}
+
+void typeExplanation(class Lexikon& w, const char* typed)
+{
+    QApplication::setActiveWindow(&w);
+    w.EditField2->setFocus();
+    w.EditField2->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.EditField2, typed);
+}
+} // namespace
+
+void TestList::undoEachStep()
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestWindow&, class Lexikon&)> act;
+        QStringList after;
+        QString step;
+        QList<int> selectedAfterUndo;
+    };
+    const QList<Case> cases{
+        {"cell edit", [](TestWindow&, class Lexikon& w) { w.ListBox1->selectRow(2); editCell(w, 2, 0, "n"); },
+         {"Pate|Taufzeuge|m|godfather", "Hufe|Land|f|hide", "Ellen|Maß|f|ell", "hufe|Land|f|hide",
+          "Pate|Pfarrer|m|priest"},
+         "Zelle bearbeiten", {2}},
+        {"explanation typing",
+         [](TestWindow&, class Lexikon& w) {
+             w.ListBox1->selectRow(1);
+             typeExplanation(w, "gut");
+             w.ListBox1->setFocus();
+         },
+         {"Pate|Taufzeuge|m|godfather", "Hufe|Landgut|f|hide", "Elle|Maß|f|ell", "hufe|Land|f|hide",
+          "Pate|Pfarrer|m|priest"},
+         "Erklärung bearbeiten", {1}},
+        {"new row",
+         [](TestWindow&, class Lexikon& w) {
+             w.ListBox1->selectRow(0);
+             w.NeueZeile();
+             QTest::keyClick(openCellEditor(w.ListBox1), Qt::Key_Escape);
+         },
+         kUndoRows + QStringList{"|||"}, "Neue Zeile", {4}},
+        {"delete rows",
+         [](TestWindow&, class Lexikon& w) {
+             w.ListBox1->selectRow(0);
+             w.ListBox1->selectionModel()->select(w.entries().index(3, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+             w.findChild<QAction*>("EditZeileLoeschen")->trigger();
+         },
+         {"Hufe|Land|f|hide", "Elle|Maß|f|ell", "Pate|Pfarrer|m|priest"}, "Zeile löschen", {0, 3}},
+        {"remove duplicate terms", [](TestWindow&, class Lexikon& w) { w.removeDuplicates(Duplicate::Term); },
+         {"Elle|Maß|f|ell", "Hufe|Land|f|hide", "Pate|Taufzeuge|m|godfather"}, "Entferne Doppelte Begriffe",
+         {3, 4}},
+        {"remove duplicate entries", [](TestWindow&, class Lexikon& w) { w.removeDuplicates(Duplicate::Entry); },
+         {"Elle|Maß|f|ell", "Hufe|Land|f|hide", "Pate|Taufzeuge|m|godfather", "Pate|Pfarrer|m|priest"},
+         "Entferne doppelte Einträge", {3}},
+        {"merge",
+         [](TestWindow& t, class Lexikon& w) {
+             t.platform.openAnswers << t.write(t.desktop.filePath("zwei.lex"), lexFile("Abt#Vorsteher##\nElle#Maß#f#ell\n"));
+             w.LexikonHinzufuegen();
+         },
+         {"Abt|Vorsteher||", "Elle|Maß|f|ell", "Hufe|Land|f|hide", "Pate|Taufzeuge|m|godfather",
+          "Pate|Pfarrer|m|priest"},
+         "Lexikon hinzufügen", {3}},
+        {"header click", [](TestWindow&, class Lexikon& w) { w.ListBox1_HeaderPressed(3); },
+         {"Elle|Maß|f|ell", "Pate|Taufzeuge|m|godfather", "Hufe|Land|f|hide", "hufe|Land|f|hide",
+          "Pate|Pfarrer|m|priest"},
+         "Sortieren", {}},
+        {"drag",
+         [](TestWindow&, class Lexikon& w) {
+             w.ListBox1->selectRow(4);
+             std::unique_ptr<QMimeData> mime(w.entries().mimeData({w.entries().index(4, 0)}));
+             w.entries().dropMimeData(mime.get(), Qt::MoveAction, 0, 0, {});
+         },
+         {"Pate|Pfarrer|m|priest", "Pate|Taufzeuge|m|godfather", "Hufe|Land|f|hide", "Elle|Maß|f|ell",
+          "hufe|Land|f|hide"},
+         "Zeilen verschieben", {4}},
+    };
+    for (const Case& c : cases) {
+        TestWindow t;
+        t.write("Lexikon.LEX", undoFile());
+        auto& w = t.open();
+        QVERIFY2(tableRows(w.entries()) == kUndoRows, c.name);
+        QCOMPARE(actionText(w, "EditUndo"), QString("-Rückgängig"));
+        c.act(t, w);
+        QVERIFY2(tableRows(w.entries()) == c.after, c.name);
+        QCOMPARE(actionText(w, "EditUndo"), "+Rückgängig: " + c.step);
+        QCOMPARE(actionText(w, "EditRedo"), QString("-Wiederherstellen"));
+
+        w.findChild<QAction*>("EditUndo")->trigger();
+        QVERIFY2(tableRows(w.entries()) == kUndoRows, c.name);
+        QVERIFY2(selectedRows(w) == c.selectedAfterUndo, c.name);
+        QVERIFY2(!w.LexChanged, c.name); // back at the file as loaded
+        QCOMPARE(actionText(w, "EditUndo"), QString("-Rückgängig"));
+        QCOMPARE(actionText(w, "EditRedo"), "+Wiederherstellen: " + c.step);
+        QCOMPARE(w.Label2->text(), QString::number(kUndoRows.size()));
+
+        w.findChild<QAction*>("EditRedo")->trigger();
+        QVERIFY2(tableRows(w.entries()) == c.after, c.name);
+        QVERIFY2(w.LexChanged, c.name);
+        QCOMPARE(w.Label2->text(), QString::number(c.after.size()));
+        // Undo and redo again give the same rows: nothing was lost on the way.
+        w.Rueckgaengig();
+        QVERIFY2(tableRows(w.entries()) == kUndoRows, c.name);
+        w.Wiederherstellen();
+        QVERIFY2(tableRows(w.entries()) == c.after, c.name);
+    }
+}
+
+void TestList::typingBursts()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\nHufe#Land\n"));
+    auto& w = t.open();
+    QUndoStack& stack = w.undoStack();
+    w.ListBox1->selectRow(0);
+    typeExplanation(w, "ab");
+    QCOMPARE(stack.count(), 1);
+    QVERIFY(w.findChild<QTimer*>("TypingPause")->isActive());
+    w.endTypingBurst(); // a pause
+    QTest::keyClicks(w.EditField2, "c");
+    QCOMPARE(stack.count(), 2);
+    // Typed and taken back within a burst: no step.
+    QTest::keyClicks(w.EditField2, "d");
+    QTest::keyClick(w.EditField2, Qt::Key_Backspace);
+    QCOMPARE(stack.count(), 2);
+    // Another entry, and leaving the editor, end a burst.
+    w.ListBox1->selectRow(1);
+    typeExplanation(w, "x");
+    w.ListBox1->setFocus();
+    typeExplanation(w, "y");
+    QCOMPARE(stack.count(), 4);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Pate|Taufzeugeabc||", "Hufe|Landxy||"}));
+
+    // Ctrl+Z in the editor undoes its typing first, then the steps before it.
+    QTest::keyClick(w.EditField2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.entries().cell(1, 1), QString("Landx"));
+    QCOMPARE(w.EditField2->toPlainText(), QString("Landx"));
+    QTest::keyClick(w.EditField2, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.EditField2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Pate|Taufzeugeab||", "Hufe|Land||"}));
+    QCOMPARE(selectedRows(w), QList<int>{0});
+    QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeugeab"));
+    QTest::keyClick(w.EditField2, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.EditField2, Qt::Key_End);
+    QCOMPARE(w.entries().cell(0, 1), QString("Taufzeugeabc"));
+    // Typing after an undo starts a new step; the undone ones are gone.
+    QTest::keyClicks(w.EditField2, "!");
+    QCOMPARE(stack.count(), 3);
+    QCOMPARE(stack.undoText(), QString("Erklärung bearbeiten"));
+}
+
+void TestList::undoToTheSavedState()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\nHufe#Land\nElle#Maß\n"));
+    auto& w = t.open();
+    w.ListBox1->selectRow(0);
+    w.ZeilenLoeschen();
+    QVERIFY(w.LexChanged);
+    w.FileLexikonSichern(); // sorts, then writes: the sort is a step of its own
+    QVERIFY(!w.LexChanged);
+    QCOMPARE(w.undoStack().undoText(), QString("Sortieren"));
+    w.ListBox1->selectRow(0);
+    w.ZeilenLoeschen();
+    QCOMPARE(tableRows(w.entries()), QStringList{"Hufe|Land||"});
+    w.Rueckgaengig(); // back to what was saved
+    QVERIFY(!w.LexChanged);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Elle|Maß||", "Hufe|Land||"}));
+    w.Rueckgaengig(); // before the save's sort
+    QVERIFY(w.LexChanged);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Hufe|Land||", "Elle|Maß||"}));
+    w.Wiederherstellen();
+    QVERIFY(!w.LexChanged);
+    // Typing after the save does not merge into a step from before it.
+    typeExplanation(w, "e");
+    w.Rueckgaengig();
+    QVERIFY(!w.LexChanged);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Elle|Maß||", "Hufe|Land||"}));
+}
+
+void TestList::openingClearsTheSteps()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\nHufe#Land\n"));
+    auto& w = t.open();
+    w.ListBox1->selectRow(0);
+    w.ZeilenLoeschen();
+    w.Rueckgaengig();
+    QVERIFY(w.undoStack().canRedo());
+    w.ZeilenLoeschen();
+    t.platform.closeAnswers << Platform::SaveAnswer::DontSave;
+    t.platform.openAnswers << t.write(t.desktop.filePath("zwei.lex"), lexFile("A#1\n"));
+    w.findChild<QAction*>("FileLexikonOeffnen")->trigger();
+    QCOMPARE(tableRows(w.entries()), QStringList{"A|1||"});
+    QCOMPARE(w.undoStack().count(), 0);
+    QCOMPARE(actionText(w, "EditUndo"), QString("-Rückgängig"));
+    QCOMPARE(actionText(w, "EditRedo"), QString("-Wiederherstellen"));
+    QVERIFY(!w.LexChanged);
 }
 
 QTEST_MAIN(TestList)

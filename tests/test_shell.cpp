@@ -200,7 +200,8 @@ void TestShell::menuItems_data()
     QTest::newRow("Edit") << "EditMenu"
                           << QStringList{"EditCut|Ausschneiden|Ctrl+X", "EditCopy|Kopieren|Ctrl+C",
                                          "EditPaste|Einfügen|Ctrl+V", "-", "EditNeueZeile|Neue Zeile|Ctrl+N",
-                                         "EditZeileLoeschen|Zeile löschen|Ctrl+L", "aboutmenu|Über Vokabo...|Ctrl+I"};
+                                         "EditZeileLoeschen|Zeile löschen|Ctrl+L", "aboutmenu|Über Vokabo...|Ctrl+I",
+                                         "-", "EditUndo|Rückgängig|Ctrl+Z", "EditRedo|Wiederherstellen|Ctrl+Shift+Z"};
 }
 
 void TestShell::menuItems()

@@ -1,6 +1,7 @@
 // Cell editing: the one-line cell editor, its text changes and the end of an edit.
 #include "list/celltext.h"
 #include "list/entrylist.h"
+#include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
@@ -109,6 +110,8 @@ void Lexikon::cellEditFinished(const QString& text, const QString& before, qint6
         entries().setCell(row, int(column), kept);
         ListBox1_CellTextChange(row, column);
     }
+    if (kept != before)
+        pushChange(new CellEdit(*this, row, int(column), before, kept));
 }
 
 void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column)

@@ -1,5 +1,6 @@
 // The window's context menu and the duplicate commands.
 #include "list/duplicates.h"
+#include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
@@ -90,12 +91,13 @@ void Lexikon::NaechsterDoppelterBegriff()
 void Lexikon::removeDuplicates(Duplicate kind)
 {
     finishCellEdit();
+    const QString& text = kind == Duplicate::Term ? kRemoveTerms : kRemoveEntries;
+    const OneStep step(*this, text); // the sort and the removal are undone together
     sortByTerm();
     const std::vector<bool> remove = duplicateRows(entries().packedRows(), kind);
     if (std::find(remove.begin(), remove.end(), true) == remove.end())
         return;
-    removeRowsKeepingSelection(remove);
-    updateCount();
+    pushChange(new RemoveRows(*this, remove, RemoveRows::Then::KeepSelection, text));
     // Removed rows are a change to save: closing must not lose them silently.
     LexChanged = true;
 }

@@ -3,6 +3,7 @@
 #include "list/explanation.h"
 
 #include "list/celltext.h"
+#include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 QString explanationText(const QTextEdit* editor)
 {
@@ -37,10 +39,9 @@ void Lexikon::showExplanation(const QString& text)
                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
     {
         // The text goes in with its first line already bold, in one edit, so
-        // that it is laid out once; it is no step the editor could undo.
+        // that it is laid out once.
         QScopedValueRollback updating(m_updatingEditor, true);
         QTextDocument* document = EditField2->document();
-        document->setUndoRedoEnabled(false);
         QTextCursor cursor(document);
         cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);
@@ -55,7 +56,6 @@ void Lexikon::showExplanation(const QString& text)
         if (firstEnd >= 0)
             cursor.insertText(text.mid(firstEnd), plain);
         cursor.endEditBlock();
-        document->setUndoRedoEnabled(true);
         EditField2->moveCursor(QTextCursor::Start);
     }
     EditField2_TextChange();
@@ -83,7 +83,9 @@ void Lexikon::EditField2_TextChange()
         if (CellRow >= 0 && CellRow < entries().count() && text != entries().cell(CellRow, 1)) {
             // Showing an entry writes back the same text; only the user's
             // changes differ from the entry and mark the lexicon changed.
-            entries().setCell(CellRow, 1, text);
+            // Keystrokes without a pause between them are one step.
+            pushChange(new ExplanationTyping(*this, CellRow, entries().cell(CellRow, 1), text, m_typingBurst));
+            m_typingPause->start();
             LexChanged = true;
         }
         ErsteZeileHervorheben();
@@ -129,8 +131,9 @@ void Lexikon::EditField2_LostFocus()
         const QString text = explanationText(EditField2);
         if (CellRow >= 0 && CellRow < entries().count()
             && text.compare(entries().cell(CellRow, 1), Qt::CaseInsensitive) != 0) {
-            entries().setCell(CellRow, 1, text);
+            pushChange(new ExplanationTyping(*this, CellRow, entries().cell(CellRow, 1), text, m_typingBurst));
             LexChanged = true;
         }
     });
+    endTypingBurst();
 }

@@ -1,6 +1,7 @@
 // The entry list: headings, selection following, sorting, clicks, painting.
 #include "list/entrylist.h"
 #include "list/listpaint.h"
+#include "list/undosteps.h"
 #include "shell/busy.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
@@ -102,6 +103,8 @@ void Lexikon::ListBox1_Open()
 
 void Lexikon::ListBox1_Change()
 {
+    // Another entry ends the typing in the explanation editor.
+    endTypingBurst();
     guard(QStringLiteral("Lexikon/Listbox1/Change"), Report::Failure, [&] {
         qint64 selectedCount = 0;
         for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection())
@@ -161,14 +164,12 @@ void Lexikon::ListBox1_HeaderPressed(qint64 column)
 
 void Lexikon::sortList(int column, Qt::SortOrder order)
 {
-    {
-        const BusyCursor busy;
-        entries().sortByColumn(column, order);
-    }
-    m_sortColumn = column;
-    m_sortOrder = order;
-    ListBox1->horizontalHeader()->setSortIndicatorShown(true);
-    ListBox1->horizontalHeader()->setSortIndicator(column, order);
+    const BusyCursor busy;
+    // Rows already in order make no step.
+    if (std::vector<qsizetype> sorted = entries().sortOrder(column, order); !sorted.empty())
+        pushChange(new ReorderRows(*this, std::move(sorted), {m_sortColumn, m_sortOrder}, {column, order}, false,
+                                   QStringLiteral("Sortieren")));
+    showSortOrder(column, order);
 }
 
 void Lexikon::sortByTerm()
@@ -178,8 +179,7 @@ void Lexikon::sortByTerm()
 
 void Lexikon::forgetSortOrder()
 {
-    m_sortColumn = -1;
-    ListBox1->horizontalHeader()->setSortIndicatorShown(false);
+    showSortOrder(-1, Qt::AscendingOrder);
 }
 
 void Lexikon::ListBox1_CellClick(qint64 row, qint64 column)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
+#include <QUndoStack>
 
 namespace {
 
@@ -75,6 +76,7 @@ void Lexikon::createMenus()
         [this] { ZeilenLoeschen(); });
     add(EditMenu, "aboutmenu", QStringLiteral("Über Vokabo..."), QKeySequence(Qt::CTRL | Qt::Key_I), [] { aboutme(); })
         ->setMenuRole(QAction::AboutRole);
+    createUndoActions();
 
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
     updateEditActions();
@@ -87,4 +89,32 @@ void Lexikon::updateEditActions()
     m_cut->setEnabled(editable);
     m_copy->setEnabled(field != nullptr);
     m_paste->setEnabled(editable);
+}
+
+void Lexikon::createUndoActions()
+{
+    // After the menu's own items; the items name the step they act on.
+    EditMenu->addSeparator();
+    auto add = [this](const char* name, const QString& verb, const QKeySequence& shortcut, auto command,
+                      auto canSignal, auto textSignal, auto can, auto text) {
+        auto* action = new QAction(verb, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        EditMenu->addAction(action);
+        connect(action, &QAction::triggered, this, command);
+        auto update = [this, action, verb, can, text] {
+            const bool enabled = (m_undo->*can)();
+            const QString step = (m_undo->*text)();
+            action->setEnabled(enabled);
+            action->setText(enabled && !step.isEmpty() ? verb + QStringLiteral(": ") + step : verb);
+        };
+        connect(m_undo, canSignal, action, update);
+        connect(m_undo, textSignal, action, update);
+        update();
+    };
+    add("EditUndo", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Rueckgaengig(); },
+        &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged, &QUndoStack::canUndo, &QUndoStack::undoText);
+    add("EditRedo", QStringLiteral("Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+        [this] { Wiederherstellen(); }, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged,
+        &QUndoStack::canRedo, &QUndoStack::redoText);
 }

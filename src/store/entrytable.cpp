@@ -187,6 +187,12 @@ QString EntryTable::heading(int column) const
 
 void EntryTable::sortByColumn(int column, Qt::SortOrder order)
 {
+    if (const std::vector<qsizetype> sorted = sortOrder(column, order); !sorted.empty())
+        applyOrder(sorted, QAbstractItemModel::VerticalSortHint);
+}
+
+std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) const
+{
     if (column < 0 || column > 3)
         throw std::out_of_range("sort column outside the entry table");
     const qsizetype n = m_rows.size();
@@ -243,9 +249,63 @@ void EntryTable::sortByColumn(int column, Qt::SortOrder order)
     }
 
     std::vector<qsizetype> sorted(n);
-    for (qsizetype i = 0; i < n; ++i)
+    bool moved = false;
+    for (qsizetype i = 0; i < n; ++i) {
         sorted[i] = items[i].row;
-    applyOrder(sorted, QAbstractItemModel::VerticalSortHint);
+        moved = moved || sorted[i] != i;
+    }
+    if (!moved)
+        sorted.clear();
+    return sorted;
+}
+
+void EntryTable::reorder(const std::vector<qsizetype>& order)
+{
+    if (qsizetype(order.size()) != m_rows.size())
+        throw std::out_of_range("row order does not match the entry table");
+    applyOrder(order, QAbstractItemModel::NoLayoutChangeHint);
+}
+
+void EntryTable::insertRows(const std::vector<qsizetype>& positions, const QList<PackedRow>& rows)
+{
+    const qsizetype total = m_rows.size() + rows.size();
+    if (qsizetype(positions.size()) != rows.size()
+        || !std::is_sorted(positions.begin(), positions.end())
+        || (!positions.empty() && (positions.front() < 0 || positions.back() >= total)))
+        throw std::out_of_range("row positions do not match the entry table");
+    if (rows.isEmpty())
+        return;
+    beginResetModel();
+    QList<PackedRow> merged;
+    merged.reserve(total);
+    qsizetype next = 0;
+    qsizetype lastAdded = -1;
+    for (qsizetype old = 0; merged.size() < total;) {
+        if (next < qsizetype(positions.size()) && positions[next] == merged.size()) {
+            merged.append(rows[next++]);
+        } else {
+            if (old == m_lastAdded)
+                lastAdded = merged.size();
+            merged.append(std::move(m_rows[old++]));
+        }
+    }
+    m_rows = std::move(merged);
+    m_lastAdded = lastAdded;
+    endResetModel();
+}
+
+void EntryTable::removeLastRows(qsizetype count)
+{
+    if (count < 0 || count > m_rows.size())
+        throw std::out_of_range("more rows to remove than the entry table holds");
+    if (count == 0)
+        return;
+    const qsizetype first = m_rows.size() - count;
+    beginRemoveRows(QModelIndex(), int(first), int(m_rows.size() - 1));
+    m_rows.resize(first);
+    if (m_lastAdded >= first)
+        m_lastAdded = first - 1;
+    endRemoveRows();
 }
 
 void EntryTable::applyOrder(const std::vector<qsizetype>& order, QAbstractItemModel::LayoutChangeHint hint)
@@ -337,6 +397,7 @@ bool EntryTable::dropMimeData(const QMimeData* data, Qt::DropAction action, int 
     if (target >= m_rows.size())
         order.insert(order.end(), rows.begin(), rows.end());
     applyOrder(order, QAbstractItemModel::NoLayoutChangeHint);
+    emit rowsDropped(order);
     // The view removes the dragged rows itself after a move; it must find nothing to remove.
     return false;
 }

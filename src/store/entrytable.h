@@ -55,6 +55,20 @@ public:
 
     // Sorts by the column with the one sort order of the lexicon; stable.
     void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // The order that sort would give (order[i] is the present number of row
+    // i), or nothing when the rows are in that order already.
+    std::vector<qsizetype> sortOrder(int column, Qt::SortOrder order = Qt::AscendingOrder) const;
+    // Puts the rows in an order as sortOrder gives it; the selection stays on its entries.
+    void reorder(const std::vector<qsizetype>& order);
+    // Puts rows back among the others: positions, ascending, are their
+    // numbers in the table that results (one model reset).
+    void insertRows(const std::vector<qsizetype>& positions, const QList<PackedRow>& rows);
+    // Removes the last `count` rows.
+    void removeLastRows(qsizetype count);
+
+signals:
+    // Rows were dragged to another place; order as for reorder.
+    void rowsDropped(const std::vector<qsizetype>& order);
 
 private:
     void checkIndex(qsizetype row, int column) const;

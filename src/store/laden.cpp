@@ -1,5 +1,6 @@
 // Opening a lexicon and adding another one: the window's start-up, LexikonLaden and LexikonHinzu.
 #include "list/duplicates.h"
+#include "list/undosteps.h"
 #include "shell/busy.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableView>
+#include <QUndoStack>
 
 void Lexikon::Event_Open()
 {
@@ -67,6 +69,9 @@ bool Lexikon::LexikonLaden()
             const BusyCursor busy;
             entries().setRows(std::move(content->rows)); // one model reset for the whole file
             forgetSortOrder();
+            // Another lexicon: nothing of the last one can be undone into it.
+            undoStack().clear();
+            endTypingBurst();
             replaced = true;
             if (hadSelection)
                 ListBox1_Change();
@@ -83,11 +88,15 @@ void Lexikon::LexikonHinzu()
         if (std::optional<LexiconContent> content = readChosenLexicon(ReadRules::Merge)) {
             finishCellEdit();
             const BusyCursor busy;
-            entries().appendRows(content->rows);
+            const OneStep step(*this, QStringLiteral("Lexikon hinzufügen"));
+            if (!content->rows.isEmpty())
+                pushChange(new AppendRows(*this, std::move(content->rows)));
             LexChanged = true;
             sortByTerm();
             // Rows that repeat the row above them, old or new, go in one pass.
-            removeRowsKeepingSelection(duplicateRows(entries().packedRows(), Duplicate::Entry));
+            const std::vector<bool> repeated = duplicateRows(entries().packedRows(), Duplicate::Entry);
+            if (std::find(repeated.begin(), repeated.end(), true) != repeated.end())
+                pushChange(new RemoveRows(*this, repeated, RemoveRows::Then::KeepSelection, QString()));
         }
         updateCount();
     });

@@ -6,10 +6,12 @@
 #include "store/lexformat.h"
 #include "ui/lexikon.h"
 
+#include <QUndoStack>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QUndoStack>
 #include <optional>
 #include <stdexcept>
 
@@ -110,6 +112,8 @@ bool Lexikon::LexikonSichern()
             hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
             return false;
         }
+        // The table as written is the state an undo can come back to unchanged.
+        undoStack().setClean();
         return true;
     } catch (...) {
         if (step == QStringLiteral("4.2")) {

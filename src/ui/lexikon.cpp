@@ -2,6 +2,7 @@
 
 #include "list/clipboard.h"
 #include "list/entrylist.h"
+#include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/anchors.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -98,6 +100,13 @@ Lexikon::Lexikon()
     setCentralWidget(content);
     m_anchors = new Anchors(content, kDesignSize);
 
+    m_undo = new QUndoStack(this);
+    m_typingPause = new QTimer(this);
+    m_typingPause->setObjectName(QStringLiteral("TypingPause"));
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(1500); // a pause in typing ends its step
+    connect(m_typingPause, &QTimer::timeout, this, [this] { endTypingBurst(); });
+
     createControls();
     createMenus();
 
@@ -173,6 +182,10 @@ void Lexikon::createControls()
     // A reordering (sort, dragging) moves the selection with its entries, and
     // CellRow, the row the explanation editor writes into, with it.
     connect(m_entries, &QAbstractItemModel::layoutChanged, this, [this] { CellRow = selectedRow(); });
+    connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
+        const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
+        pushChange(new ReorderRows(*this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
+    });
     connect(ListBox1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { ListBox1_HeaderPressed(column); });
 
@@ -188,6 +201,9 @@ void Lexikon::createControls()
     EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a.add(EditField2, {20, 374, 610, 119}, AnchorLeft | AnchorRight | AnchorBottom);
     EditField2->installEventFilter(this);
+    // Its typing is undone by the window's steps, which also know the entry
+    // it went into.
+    EditField2->setUndoRedoEnabled(false);
     // No entry is selected yet: the editor would write into row 0, which the
     // user does not see. It is enabled with the first selection.
     EditField2->setEnabled(false);
@@ -313,6 +329,24 @@ bool Lexikon::eventFilter(QObject* watched, QEvent* event)
     // selection handlers run, so that CellRow still names its entry.
     if (event->type() == QEvent::FocusOut && watched == EditField2)
         EditField2_LostFocus();
+    // In the explanation editor the undo keys undo the window's steps, its
+    // typing among them.
+    if (watched == EditField2 && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = ke->keyCombination();
+        const bool undo = ke->matches(QKeySequence::Undo);
+        const bool redo = ke->matches(QKeySequence::Redo)
+                          || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        if (undo || redo) {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept(); // the key comes here, not to the menu as well
+            else if (undo)
+                Rueckgaengig();
+            else
+                Wiederherstellen();
+            return true;
+        }
+    }
     // (Only a key press asks for the cell editor: other events also come
     // while it is being destroyed.)
     const bool cellEditor = event->type() == QEvent::KeyPress && m_cellEditor && watched == m_cellEditor;

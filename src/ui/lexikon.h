@@ -31,6 +31,8 @@ class QPushButton;
 class QTableView;
 class QTextEdit;
 class QTimer;
+class QUndoCommand;
+class QUndoStack;
 
 class Lexikon : public QMainWindow {
 public:
@@ -125,6 +127,40 @@ public:
     void FileQuit();                // the quit command
     void FileLexikonSichern();      // the save command
     void FileLexikonSichernAls();   // the save-as command
+    void Rueckgaengig();            // undoes the last step
+    void Wiederherstellen();        // redoes the step undone last
+
+    // --- undo -----------------------------------------------------------------
+    QUndoStack& undoStack() const { return *m_undo; }
+    // Every change to the table's rows, their text or their order goes
+    // through here, so that it can be undone.
+    void pushChange(QUndoCommand* change);
+    // While it lives, the changes pushed form one step with its text.
+    class OneStep {
+    public:
+        OneStep(Lexikon& window, const QString& text);
+        ~OneStep();
+        OneStep(const OneStep&) = delete;
+        OneStep& operator=(const OneStep&) = delete;
+
+    private:
+        Lexikon& m_window;
+    };
+    // Ends the explanation editor's burst of typing: the next keystroke
+    // begins a new step.
+    void endTypingBurst();
+    // Selects the rows (ascending) and shows the first of them.
+    void showRows(const std::vector<qsizetype>& rows);
+    // Selects the row (or the last one, when there are fewer) and shows it.
+    void selectRowAt(qsizetype row);
+    // Shows the first selected row.
+    void showSelection();
+    // Shows the sort in the header; column -1 shows none.
+    void showSortOrder(int column, Qt::SortOrder order);
+    void updateCount();
+    // Removes the flagged rows at once; the selected rows that stay keep
+    // their selection.
+    void removeRowsKeepingSelection(const std::vector<bool>& remove);
 
     // --- event handlers -----------------------------------------------------
     void Event_Open();
@@ -184,16 +220,12 @@ protected:
 private:
     void createControls();
     void runControlOpenHandlers();
-    void updateCount();
     // The first selected row, or -1.
     qint64 selectedRow() const;
     void restoreSaveButton();
     // The file LexikonDatei names (asked for when absent), read by the rules;
     // nothing when there is none or it was refused with a notice.
     std::optional<LexiconContent> readChosenLexicon(ReadRules rules);
-    // Removes the flagged rows at once; the selected rows that stay keep
-    // their selection.
-    void removeRowsKeepingSelection(const std::vector<bool>& remove);
     // Sorts the list and shows the order in the header.
     void sortList(int column, Qt::SortOrder order);
     // After a load the rows are in file order: no column is shown sorted.
@@ -208,6 +240,7 @@ private:
     bool changesMayGo();
     void openContextMenuByKeyboard();
     void createMenus();
+    void createUndoActions();
     void updateEditActions();
     // The highlight colour of selected rows.
     QColor highlightColor() const;
@@ -223,6 +256,11 @@ private:
     bool m_updatingEditor = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QUndoStack* m_undo = nullptr;
+    QString m_stepText;         // the text of the step being gathered
+    bool m_stepOpen = false;    // its first change has been pushed
+    QTimer* m_typingPause = nullptr;
+    quint64 m_typingBurst = 0;
 };
 
 // The single main window, created (built and opened) on first use.
