@@ -86,6 +86,21 @@ void report(const char* what, double value, const char* unit)
     std::fflush(stdout);
 }
 
+// Times undoing the last step and redoing it, each with the repaint it causes.
+void undoAndRedo(QApplication& app, class Lexikon& w, const char* step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    w.Rueckgaengig();
+    app.processEvents();
+    const QString undone = QStringLiteral("  undo %1 (%2 rows after)").arg(QLatin1String(step)).arg(w.entries().count());
+    report(qPrintable(undone), timer.nsecsElapsed() / 1e6, "ms");
+    timer.restart();
+    w.Wiederherstellen();
+    app.processEvents();
+    report(qPrintable(QStringLiteral("  redo %1").arg(QLatin1String(step))), timer.nsecsElapsed() / 1e6, "ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,6 +176,7 @@ int main(int argc, char** argv)
     app.processEvents();
     report("merge the lexicon into itself", timer.nsecsElapsed() / 1e6, "ms");
     std::printf("%-40s %10lld rows\n", "  rows left", qlonglong(w.entries().count()));
+    undoAndRedo(app, w, "merge");
 
     QRandomGenerator rng(7);
     timer.restart();
@@ -214,6 +230,7 @@ int main(int argc, char** argv)
         w.ZeilenLoeschen();
         app.processEvents();
         report("delete 100,000 selected rows", timer.nsecsElapsed() / 1e6, "ms");
+        undoAndRedo(app, w, "delete");
     }
 
     // 200,000 rows of which 100,000 are duplicates, for both removal commands.

@@ -35,17 +35,18 @@ void Lexikon::showExplanation(const QString& text)
         longest = std::max(longest, (end < 0 ? text.size() : end) - start);
         start = end < 0 ? text.size() : end + 1;
     }
-    EditField2->setWordWrapMode(longest > kLongParagraph ? QTextOption::WrapAnywhere
-                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     {
         // The text goes in with its first line already bold, in one edit, so
         // that it is laid out once.
         QScopedValueRollback updating(m_updatingEditor, true);
         QTextDocument* document = EditField2->document();
+        // The old text goes first: under the new line breaking it would be
+        // laid out once more, which takes seconds for a long one.
+        document->clear();
+        EditField2->setWordWrapMode(longest > kLongParagraph ? QTextOption::WrapAnywhere
+                                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextCursor cursor(document);
         cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
         QTextCharFormat plain;
         plain.setFontWeight(QFont::Normal);
         QTextCharFormat bold;

@@ -5,6 +5,8 @@
 #include "ui/lexikon.h"
 
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTimer>
@@ -37,26 +39,44 @@ Lexikon::OneStep::~OneStep()
 
 void Lexikon::Rueckgaengig()
 {
-    guard(QStringLiteral("Lexikon/Rueckgaengig"), Report::Failure, [&] {
-        finishCellEdit(); // an open edit is the last step
-        endTypingBurst();
-        if (!m_undo->canUndo())
-            return;
-        m_undo->undo();
-        LexChanged = !m_undo->isClean();
-    });
+    guard(QStringLiteral("Lexikon/Rueckgaengig"), Report::Failure, [&] { replay(&QUndoStack::canUndo, &QUndoStack::undo); });
 }
 
 void Lexikon::Wiederherstellen()
 {
-    guard(QStringLiteral("Lexikon/Wiederherstellen"), Report::Failure, [&] {
-        finishCellEdit();
-        endTypingBurst();
-        if (!m_undo->canRedo())
-            return;
-        m_undo->redo();
-        LexChanged = !m_undo->isClean();
+    guard(QStringLiteral("Lexikon/Wiederherstellen"), Report::Failure,
+          [&] { replay(&QUndoStack::canRedo, &QUndoStack::redo); });
+}
+
+void Lexikon::replay(bool (QUndoStack::*can)() const, void (QUndoStack::*step)())
+{
+    finishCellEdit(); // an open edit is the last step
+    endTypingBurst();
+    if (!(m_undo->*can)())
+        return;
+    // The selected rows are followed as numbers while the step runs: a
+    // selection of many rows carried through each change would cost more
+    // than the change itself.
+    QItemSelectionModel* selection = ListBox1->selectionModel();
+    std::vector<qsizetype> shown;
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            shown.push_back(row);
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    {
+        const QSignalBlocker quiet(selection);
+        selection->clear();
+    }
+    m_rowsToShow = std::move(shown);
+    auto showAfterwards = qScopeGuard([this] {
+        const std::vector<qsizetype> rows = std::move(*m_rowsToShow);
+        m_rowsToShow.reset();
+        ListBox1->viewport()->update();
+        showRows(rows);
     });
+    (m_undo->*step)();
+    LexChanged = !m_undo->isClean();
 }
 
 void Lexikon::endTypingBurst()
@@ -67,41 +87,26 @@ void Lexikon::endTypingBurst()
 
 void Lexikon::showRows(const std::vector<qsizetype>& rows)
 {
+    const qsizetype count = entries().count();
     QItemSelection selection;
     for (size_t i = 0; i < rows.size();) {
         // Neighbouring rows form one range.
         size_t last = i;
         while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
             ++last;
-        selection.select(entries().index(int(rows[i]), 0), entries().index(int(rows[last]), 3));
+        if (rows[i] >= 0 && rows[last] < count)
+            selection.select(entries().index(int(rows[i]), 0), entries().index(int(rows[last]), 3));
         i = last + 1;
     }
     QItemSelectionModel* model = ListBox1->selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (!rows.empty()) {
-        const QModelIndex first = entries().index(int(rows.front()), 0);
+    if (!selection.isEmpty()) {
+        const QModelIndex first = selection.first().topLeft();
         model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         ListBox1->scrollTo(first);
     }
-    // Also when the selection stayed as it was: the row's text has changed.
+    // Also when the selection stayed as it was: the row's text may have changed.
     ListBox1_Change();
-}
-
-void Lexikon::selectRowAt(qsizetype row)
-{
-    const qsizetype count = entries().count();
-    if (count == 0) {
-        ListBox1->selectionModel()->clearSelection();
-        ListBox1_Change();
-        return;
-    }
-    showRows({std::clamp<qsizetype>(row, 0, count - 1)});
-}
-
-void Lexikon::showSelection()
-{
-    if (const qint64 row = selectedRow(); row >= 0)
-        ListBox1->scrollTo(entries().index(int(row), 0));
 }
 
 void Lexikon::showSortOrder(int column, Qt::SortOrder order)

@@ -16,6 +16,32 @@ std::vector<bool> flagsAt(const std::vector<qsizetype>& positions, qsizetype cou
         flags[p] = true;
     return flags;
 }
+
+// The rows to show after rows were removed: the removed ones go, the
+// others close up.
+void closeUp(std::vector<qsizetype>& rows, const std::vector<qsizetype>& removed)
+{
+    std::vector<qsizetype> kept;
+    kept.reserve(rows.size());
+    for (qsizetype r : rows) {
+        const auto before = std::lower_bound(removed.begin(), removed.end(), r);
+        if (before == removed.end() || *before != r)
+            kept.push_back(r - (before - removed.begin()));
+    }
+    rows = std::move(kept);
+}
+
+// The rows to show after the table was put in an order (order[i] is the
+// former number of row i).
+void follow(std::vector<qsizetype>& rows, const std::vector<qsizetype>& order)
+{
+    std::vector<qsizetype> position(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        position[order[i]] = qsizetype(i);
+    for (qsizetype& r : rows)
+        r = position[r];
+    std::sort(rows.begin(), rows.end());
+}
 } // namespace
 
 CellEdit::CellEdit(class Lexikon& window, qsizetype row, int column, QString before, QString after)
@@ -41,7 +67,7 @@ void CellEdit::redo()
 void CellEdit::show(const QString& text)
 {
     m_window.entries().setCell(m_row, m_column, text);
-    m_window.showRows({m_row});
+    m_window.rowsToShow() = {m_row};
 }
 
 ExplanationTyping::ExplanationTyping(class Lexikon& window, qsizetype row, QString before, QString after,
@@ -81,7 +107,7 @@ bool ExplanationTyping::mergeWith(const QUndoCommand* other)
 void ExplanationTyping::show(const QString& text)
 {
     m_window.entries().setCell(m_row, 1, text);
-    m_window.showRows({m_row});
+    m_window.rowsToShow() = {m_row};
 }
 
 NewRow::NewRow(class Lexikon& window) : QUndoCommand(kNewRow), m_window(window) {}
@@ -90,7 +116,9 @@ void NewRow::undo()
 {
     EntryTable& table = m_window.entries();
     table.removeLastRows(1);
-    m_window.selectRowAt(table.count() - 1);
+    m_window.rowsToShow().clear();
+    if (table.count() > 0)
+        m_window.rowsToShow() = {table.count() - 1};
     m_window.updateCount();
 }
 
@@ -100,7 +128,7 @@ void NewRow::redo()
     table.addRow(QString());
     // The first time, the new term is opened for typing and the selection stays.
     if (!m_first)
-        m_window.showRows({table.lastAddedRow()});
+        m_window.rowsToShow() = {table.lastAddedRow()};
     m_first = false;
     m_window.updateCount();
 }
@@ -120,20 +148,32 @@ RemoveRows::RemoveRows(class Lexikon& window, const std::vector<bool>& remove, T
 void RemoveRows::undo()
 {
     m_window.entries().insertRows(m_positions, m_rows);
-    m_window.showRows(m_positions);
+    m_window.rowsToShow() = m_positions;
     m_window.updateCount();
 }
 
 void RemoveRows::redo()
 {
-    const std::vector<bool> flags = flagsAt(m_positions, m_window.entries().count());
-    if (m_then == Then::KeepSelection) {
-        m_window.removeRowsKeepingSelection(flags);
+    EntryTable& table = m_window.entries();
+    const std::vector<bool> flags = flagsAt(m_positions, table.count());
+    const bool following = m_then == Then::SelectFollowing && !m_positions.empty();
+    if (!m_window.replaying()) {
+        // The first time: the list's selection as the command leaves it.
+        if (following) {
+            table.removeRows(flags);
+            // The row that now stands where the first removed row stood, so
+            // that the user can go on with the keyboard.
+            m_window.showRows({std::min(m_positions.front(), table.count() - 1)});
+        } else {
+            m_window.removeRowsKeepingSelection(flags);
+        }
     } else {
-        m_window.entries().removeRows(flags);
-        // The row that now stands where the first removed row stood, so that
-        // the user can go on with the keyboard.
-        m_window.selectRowAt(m_positions.empty() ? 0 : m_positions.front());
+        table.removeRows(flags);
+        std::vector<qsizetype>& shown = m_window.rowsToShow();
+        if (following)
+            shown = {std::min(m_positions.front(), table.count() - 1)};
+        else
+            closeUp(shown, m_positions);
     }
     m_window.updateCount();
 }
@@ -145,7 +185,10 @@ AppendRows::AppendRows(class Lexikon& window, QList<PackedRow> rows)
 
 void AppendRows::undo()
 {
-    m_window.entries().removeLastRows(m_rows.size());
+    EntryTable& table = m_window.entries();
+    table.removeLastRows(m_rows.size());
+    std::vector<qsizetype>& shown = m_window.rowsToShow();
+    shown.erase(std::lower_bound(shown.begin(), shown.end(), table.count()), shown.end());
     m_window.updateCount();
 }
 
@@ -167,17 +210,18 @@ void ReorderRows::undo()
     for (size_t i = 0; i < m_order.size(); ++i)
         inverse[m_order[i]] = qsizetype(i);
     m_window.entries().reorder(inverse);
+    follow(m_window.rowsToShow(), inverse);
     m_window.showSortOrder(m_before.column, m_before.order);
-    m_window.showSelection();
 }
 
 void ReorderRows::redo()
 {
-    if (!m_done)
+    if (!m_done) {
         m_window.entries().reorder(m_order);
-    // The first time the list is left where the user sees it.
-    if (!m_first)
-        m_window.showSelection();
-    m_done = m_first = false;
+        // The first time the selection moves with its entries by itself.
+        if (m_window.replaying())
+            follow(m_window.rowsToShow(), m_order);
+    }
+    m_done = false;
     m_window.showSortOrder(m_after.column, m_after.order);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The changes to the lexicon that can be undone. Each keeps only what it
-// changed; undoing and redoing put the selection on the rows it concerns.
+// changed. Undone or redone, a change names the rows to show afterwards.
 #include "store/lexformat.h"
 
 #include <QString>
@@ -108,5 +108,4 @@ private:
     SortShown m_before;
     SortShown m_after;
     bool m_done;
-    bool m_first = true;
 };

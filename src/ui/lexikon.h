@@ -151,10 +151,10 @@ public:
     void endTypingBurst();
     // Selects the rows (ascending) and shows the first of them.
     void showRows(const std::vector<qsizetype>& rows);
-    // Selects the row (or the last one, when there are fewer) and shows it.
-    void selectRowAt(qsizetype row);
-    // Shows the first selected row.
-    void showSelection();
+    // While a step is undone or redone: the rows (ascending) to select when
+    // it is done, which each change moves along with the rows.
+    bool replaying() const { return m_rowsToShow.has_value(); }
+    std::vector<qsizetype>& rowsToShow() { return *m_rowsToShow; }
     // Shows the sort in the header; column -1 shows none.
     void showSortOrder(int column, Qt::SortOrder order);
     void updateCount();
@@ -241,6 +241,8 @@ private:
     void openContextMenuByKeyboard();
     void createMenus();
     void createUndoActions();
+    // Undoes or redoes a step, when the stack can.
+    void replay(bool (QUndoStack::*can)() const, void (QUndoStack::*step)());
     void updateEditActions();
     // The highlight colour of selected rows.
     QColor highlightColor() const;
@@ -259,6 +261,7 @@ private:
     QUndoStack* m_undo = nullptr;
     QString m_stepText;         // the text of the step being gathered
     bool m_stepOpen = false;    // its first change has been pushed
+    std::optional<std::vector<qsizetype>> m_rowsToShow;
     QTimer* m_typingPause = nullptr;
     quint64 m_typingBurst = 0;
 };
