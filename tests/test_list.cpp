@@ -1149,7 +1149,9 @@ void TestList::undoToTheSavedState()
     w.ListBox1->selectRow(0);
     w.ZeilenLoeschen();
     QCOMPARE(tableRows(w.entries()), QStringList{"Hufe|Land||"});
-    w.Rueckgaengig(); // back to what was saved
+    QApplication::setActiveWindow(&w);
+    w.ListBox1->setFocus();
+    QTest::keyClick(w.ListBox1, Qt::Key_Z, Qt::ControlModifier); // back to what was saved
     QVERIFY(!w.LexChanged);
     QCOMPARE(tableRows(w.entries()), (QStringList{"Elle|Maß||", "Hufe|Land||"}));
     w.Rueckgaengig(); // before the save's sort
