@@ -1,4 +1,5 @@
 // The menu bar's items: one action each, named by its item name.
+#include "calendar/churchyearwindow.h"
 #include "ui/aboutme.h"
 #include "ui/lexikon.h"
 
@@ -77,6 +78,12 @@ void Lexikon::createMenus()
     add(EditMenu, "aboutmenu", QStringLiteral("Über Vokabo..."), QKeySequence(Qt::CTRL | Qt::Key_I), [] { aboutme(); })
         ->setMenuRole(QAction::AboutRole);
     createUndoActions();
+
+    // The church year, in a window of its own beside the lexicon.
+    QMenu* calendarMenu = MenuBar1->addMenu(QStringLiteral("&Kalender"));
+    calendarMenu->setObjectName(QStringLiteral("KalenderMenu"));
+    add(calendarMenu, "KalenderKirchenjahr", QStringLiteral("Kirchenjahr..."), QKeySequence(Qt::CTRL | Qt::Key_K),
+        [this] { showChurchYearWindow(this); });
 
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
     updateEditActions();
