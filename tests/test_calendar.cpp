@@ -1,6 +1,8 @@
 // The date type, Easter, the Sunday lists and the calendar panel.
 #include "testwindow.h"
 
+#include "calendar/churchyear.h"
+#include "calendar/churchyearwindow.h"
 #include "calendar/date.h"
 #include "calendar/easter.h"
 #include "calendar/sundays.h"
@@ -9,6 +11,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 
 class TestCalendar : public QObject {
     Q_OBJECT
@@ -30,6 +37,16 @@ private slots:
     void panelYearZeroAndLeadingZeros();
     void panelJulianCheckBox();
     void panelYearFieldKeepsDigits();
+    void movableFeasts_data();
+    void movableFeasts();
+    void fixedFeastsOnTheirWeekday();
+    void churchYearRows();
+    void designation_data();
+    void designation();
+    void spellingFilter_data();
+    void spellingFilter();
+    void churchYearCsvBytes();
+    void churchYearWindow();
 };
 
 void TestCalendar::dateCarriesAndReports()
@@ -344,6 +361,274 @@ void TestCalendar::panelYearFieldKeepsDigits()
     QCOMPARE(w.TextField1->text(), QString("2019"));
     QTest::keyClicks(w.TextField1, "5");
     QCOMPARE(w.TextField1->text(), QString("2019"));
+}
+
+// --- the church-year window ------------------------------------------------------
+
+namespace {
+// The date of a feast of the year, as d.m.yyyy, and the same day in the other calendar.
+QString feastDate(qint64 year, Calendar calendar, const QString& german)
+{
+    for (const ChurchDay& day : churchYear(year, calendar))
+        for (int i : day.feasts)
+            if (feasts()[i].german == german)
+                return shortDate(day.date) + " = " + shortDate(day.other);
+    return QString();
+}
+} // namespace
+
+void TestCalendar::movableFeasts_data()
+{
+    // Fastnacht, Aschermittwoch, Christi Himmelfahrt, Pfingstsonntag,
+    // Fronleichnam and Easter in the other calendar; reckoned independently
+    // (Easter tables of python-dateutil, day numbers by Fliegel's formulas).
+    QTest::addColumn<qint64>("year");
+    QTest::addColumn<bool>("julian");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("1 gregorian") << qint64(1) << false << QStringList{"13.2.1", "14.2.1", "10.5.1", "20.5.1", "31.5.1", "3.4.1"};
+    QTest::newRow("1 julian") << qint64(1) << true << QStringList{"8.2.1", "9.2.1", "5.5.1", "15.5.1", "26.5.1", "25.3.1"};
+    QTest::newRow("1582 gregorian") << qint64(1582) << false
+                                    << QStringList{"2.3.1582", "3.3.1582", "27.5.1582", "6.6.1582", "17.6.1582", "8.4.1582"};
+    QTest::newRow("1582 julian") << qint64(1582) << true
+                                 << QStringList{"27.2.1582", "28.2.1582", "24.5.1582", "3.6.1582", "14.6.1582", "25.4.1582"};
+    QTest::newRow("1700 gregorian") << qint64(1700) << false
+                                    << QStringList{"23.2.1700", "24.2.1700", "20.5.1700", "30.5.1700", "10.6.1700", "31.3.1700"};
+    QTest::newRow("1700 julian") << qint64(1700) << true
+                                 << QStringList{"13.2.1700", "14.2.1700", "9.5.1700", "19.5.1700", "30.5.1700", "11.4.1700"};
+    QTest::newRow("1743 gregorian") << qint64(1743) << false
+                                    << QStringList{"26.2.1743", "27.2.1743", "23.5.1743", "2.6.1743", "13.6.1743", "3.4.1743"};
+    QTest::newRow("1743 julian") << qint64(1743) << true
+                                 << QStringList{"15.2.1743", "16.2.1743", "12.5.1743", "22.5.1743", "2.6.1743", "14.4.1743"};
+    QTest::newRow("1800 gregorian") << qint64(1800) << false
+                                    << QStringList{"25.2.1800", "26.2.1800", "22.5.1800", "1.6.1800", "12.6.1800", "1.4.1800"};
+    QTest::newRow("1800 julian") << qint64(1800) << true
+                                 << QStringList{"21.2.1800", "22.2.1800", "17.5.1800", "27.5.1800", "7.6.1800", "20.4.1800"};
+    QTest::newRow("2024 julian") << qint64(2024) << true
+                                 << QStringList{"6.3.2024", "7.3.2024", "31.5.2024", "10.6.2024", "21.6.2024", "5.5.2024"};
+}
+
+void TestCalendar::movableFeasts()
+{
+    QFETCH(qint64, year);
+    QFETCH(bool, julian);
+    QFETCH(QStringList, dates);
+    const Calendar calendar = julian ? Calendar::Julian : Calendar::Gregorian;
+    QStringList found;
+    for (const char* name : {"Fastnacht", "Aschermittwoch", "Christi Himmelfahrt", "Pfingstsonntag", "Fronleichnam"})
+        found << feastDate(year, calendar, QString::fromUtf8(name)).section(" = ", 0, 0);
+    found << feastDate(year, calendar, "Ostersonntag").section(" = ", 1, 1);
+    QCOMPARE(found, dates);
+    // The days around Easter keep their distance to it.
+    const ChurchDay* easter = nullptr;
+    const QList<ChurchDay> days = churchYear(year, calendar);
+    for (const ChurchDay& d : days)
+        if (d.sunday == "Pascha")
+            easter = &d;
+    QVERIFY(easter);
+    QCOMPARE(dayNames(*easter), QString("Pascha, Ostersonntag (Dominica Resurrectionis)"));
+    const qint64 e = dayNumber(calendar, easter->date.year, easter->date.month, easter->date.day);
+    for (const auto& [name, offset] : std::initializer_list<std::pair<const char*, int>>{
+             {"Gründonnerstag", -3}, {"Karfreitag", -2}, {"Karsamstag", -1}, {"Ostermontag", 1}, {"Pfingstmontag", 50}}) {
+        const QStringList d = feastDate(year, calendar, QString::fromUtf8(name)).section(" = ", 0, 0).split('.');
+        QCOMPARE(dayNumber(calendar, d[2].toLongLong(), d[1].toInt(), d[0].toInt()) - e, qint64(offset));
+    }
+}
+
+void TestCalendar::fixedFeastsOnTheirWeekday()
+{
+    struct Case {
+        qint64 year;
+        Calendar calendar;
+        const char* feast;
+        const char* date;
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {1743, Calendar::Gregorian, "Martini", "11.11.1743 = 31.10.1743", "Montag"},
+        {1743, Calendar::Julian, "Martini", "11.11.1743 = 22.11.1743", "Freitag"},
+        {1700, Calendar::Gregorian, "Christtag", "25.12.1700 = 14.12.1700", "Sonnabend"},
+        {1582, Calendar::Julian, "Michaelis", "29.9.1582 = 9.10.1582", "Sonnabend"},
+        {2026, Calendar::Gregorian, "Nikolaus", "6.12.2026 = 23.11.2026", "Sonntag"},
+        {1, Calendar::Julian, "Neujahr", "1.1.1 = 30.12.0", "Sonnabend"},
+    };
+    for (const Case& c : cases) {
+        QCOMPARE(feastDate(c.year, c.calendar, c.feast), QString(c.date));
+        const QStringList d = QString(c.date).section(" = ", 0, 0).split('.');
+        QCOMPARE(weekdayName(weekdayOfDayNumber(dayNumber(c.calendar, c.year, d[1].toInt(), d[0].toInt()))),
+                 QString(c.weekday));
+    }
+    QCOMPARE(feasts().size(), 11 + 41);
+}
+
+void TestCalendar::churchYearRows()
+{
+    // 1743: every Sunday once, every feast once, in date order, a feast on a
+    // Sunday in the Sunday's row.
+    for (const Calendar calendar : {Calendar::Gregorian, Calendar::Julian}) {
+        const QList<ChurchDay> days = churchYear(1743, calendar);
+        QSet<int> seen;
+        qint64 last = 0;
+        int sundays = 0;
+        for (const ChurchDay& d : days) {
+            const qint64 n = dayNumber(calendar, d.date.year, d.date.month, d.date.day);
+            QVERIFY(n > last);
+            last = n;
+            QCOMPARE(d.date.year, qint64(1743));
+            QCOMPARE(d.sunday.isEmpty(), d.weekday != 1);
+            sundays += d.weekday == 1;
+            for (int i : d.feasts) {
+                QVERIFY(!seen.contains(i));
+                seen.insert(i);
+            }
+        }
+        QCOMPARE(seen.size(), feasts().size());
+        QCOMPARE(sundays, churchSundays(1743, calendar).rows.size());
+    }
+    // 2 February 1744 was Septuagesima Sunday: Mariä Lichtmess shares its row.
+    QStringList rows;
+    for (const ChurchDay& d : churchYear(1744, Calendar::Gregorian))
+        if (d.date.month == 2 && d.date.day <= 3)
+            rows << shortDate(d.date) + " " + dayNames(d);
+    QCOMPARE(rows, (QStringList{"2.2.1744 Circumdederunt, Mariä Lichtmess (Purificatio Mariae)", "3.2.1744 Blasius (Blasii)"}));
+}
+
+void TestCalendar::designation_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("julian");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a Sunday") << "17.3.1743" << false << "Sonntag\nSonntag Oculi\nFeste: keine\njulianisch: 6. März 1743";
+    QTest::newRow("after a Sunday, a feast")
+        << "19.3.1743" << false << "Dienstag\nDienstag nach Oculi\nFeste: Josef\njulianisch: 8. März 1743";
+    QTest::newRow("Julian, leading zeros")
+        << "08.03.1743" << true << "Dienstag\nDienstag nach Oculi\nFeste: keine\ngregorianisch: 19. März 1743";
+    QTest::newRow("before the first Sunday")
+        << "1.1.1743" << false
+        << "Dienstag\nDienstag nach DominicaPostNativitas\nFeste: Neujahr\njulianisch: 21. Dezember 1742";
+    QTest::newRow("a movable feast") << "13.4.1743" << false
+        << "Sonnabend\nSonnabend nach Palmarum\nFeste: Karsamstag\njulianisch: 2. April 1743";
+    QTest::newRow("two feasts") << "25.3.2016" << false
+        << "Freitag\nFreitag nach Palmarum\nFeste: Karfreitag, Mariä Verkündigung\njulianisch: 12. März 2016";
+    QTest::newRow("Julian leap day") << "29.2.1700" << true
+        << "Donnerstag\nDonnerstag nach Reminiscere\nFeste: keine\ngregorianisch: 11. März 1700";
+    QTest::newRow("no Gregorian leap day") << "29.2.1700" << false << "Kein gültiges Datum";
+    QTest::newRow("year 1") << "1.1.1" << true << "Sonnabend\nSonnabend nach DominicaPostNativitas\nFeste: Neujahr\ngregorianisch: 30. Dezember 0";
+    QTest::newRow("year 0") << "1.1.0" << false << "Kein gültiges Datum";
+    QTest::newRow("31 April") << "31.4.1743" << false << "Kein gültiges Datum";
+    QTest::newRow("not a date") << "19.3." << false << "Kein gültiges Datum";
+    QTest::newRow("empty") << "" << false << "";
+}
+
+void TestCalendar::designation()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, julian);
+    QFETCH(QString, name);
+    QCOMPARE(nameOfDate(date, julian ? Calendar::Julian : Calendar::Gregorian), name);
+}
+
+void TestCalendar::spellingFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("Okuli") << "Okuli" << QStringList{"Oculi"};
+    QTest::newRow("Invokavit") << "invokavit" << QStringList{"Invocavit"};
+    QTest::newRow("Lätare") << "Lätare" << QStringList{"Laetare"};
+    QTest::newRow("Iubilate") << "Iubilate" << QStringList{"Jubilate"};
+    QTest::newRow("a Latin name") << "purificatio" << QStringList{"Mariä Lichtmess (Purificatio Mariae)"};
+    QTest::newRow("Mariae") << "MARIAE"
+        << QStringList{"Mariä Lichtmess (Purificatio Mariae)", "Mariä Verkündigung (Annuntiatio Mariae)",
+                       "Mariä Heimsuchung (Visitatio Mariae)", "Maria Magdalena (Mariae Magdalenae)",
+                       "Mariä Himmelfahrt (Assumptio Mariae)", "13. PostTrinitatis, Mariä Geburt (Nativitas Mariae)",
+                       "2Advent, Mariä Empfängnis (Conceptio Mariae)"};
+    QTest::newRow("spaces and points") << "20 post trinitatis" << QStringList{"20. PostTrinitatis"};
+    QTest::newRow("nothing") << "Okulix" << QStringList{};
+}
+
+void TestCalendar::spellingFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, rows);
+    QStringList found;
+    for (const ChurchDay& d : churchYear(1743, Calendar::Gregorian))
+        if (matchesFilter(d, filter))
+            found << dayNames(d);
+    QCOMPARE(found, rows);
+}
+
+void TestCalendar::churchYearCsvBytes()
+{
+    QList<ChurchDay> martini;
+    const QList<ChurchDay> year = churchYear(1743, Calendar::Julian);
+    for (const ChurchDay& d : year)
+        if (matchesFilter(d, "Martini") || d.sunday == "Trinitatis")
+            martini << d;
+    const QByteArray csv = churchYearCsv(martini, Calendar::Julian);
+    QCOMPARE(csv, QByteArray("Datum;Wochentag;Bezeichnung;gregorianisch\r\n"
+                             "29.5.1743;Sonntag;Trinitatis;9.6.1743\r\n"
+                             "11.11.1743;Freitag;Martini (Festum Martini);22.11.1743\r\n"));
+    // The whole year: one line a row and the header, in UTF-8.
+    const QByteArray all = churchYearCsv(year, Calendar::Julian);
+    QCOMPARE(all.count("\r\n"), year.size() + 1);
+    QVERIFY(all.contains(QByteArray("2.2.1743;Mittwoch;Mari\xc3\xa4 Lichtmess (Purificatio Mariae);13.2.1743\r\n")));
+}
+
+void TestCalendar::churchYearWindow()
+{
+    TestWindow t;
+    auto& w = t.open();
+    auto* menu = w.MenuBar1->findChild<QMenu*>("KalenderMenu");
+    QVERIFY(menu);
+    QCOMPARE(w.MenuBar1->actions().last()->text(), QString("&Kalender"));
+    QAction* open = w.findChild<QAction*>("KalenderKirchenjahr");
+    QCOMPARE(open->text() + " " + open->shortcut().toString(), QString("Kirchenjahr... Ctrl+K"));
+    open->trigger();
+    open->trigger(); // one window
+    const QList<ChurchYearWindow*> windows = w.findChildren<ChurchYearWindow*>();
+    QCOMPARE(windows.size(), 1);
+    ChurchYearWindow& c = *windows.first();
+    QVERIFY(c.isVisible() && !c.isModal());
+    QCOMPARE(c.windowTitle(), QString("Kirchenjahr"));
+    // Every control has its accessible name.
+    QStringList names;
+    for (QWidget* control : QList<QWidget*>{c.year, c.calendar, c.filter, c.table, c.date, c.dateName})
+        names << control->accessibleName();
+    QCOMPARE(names, (QStringList{"Jahr", "Kalender", "Filter", "Kirchenjahr", "Datum", "Bezeichnung des Datums"}));
+
+    c.year->setValue(1743);
+    c.calendar->setCurrentIndex(1);
+    QCOMPARE(c.table->horizontalHeaderItem(3)->text(), QString("gregorianisch"));
+    QCOMPARE(c.table->rowCount(), churchYear(1743, Calendar::Julian).size());
+    c.filter->setText("okuli");
+    QCOMPARE(c.table->rowCount(), 1);
+    QStringList cells;
+    for (int col = 0; col < 4; ++col)
+        cells << c.table->item(0, col)->text();
+    QCOMPARE(cells, (QStringList{"6.3.1743", "Sonntag", "Oculi", "17.3.1743"}));
+    // A row's date is named below the table.
+    c.table->setCurrentCell(0, 0);
+    QCOMPARE(c.date->text(), QString("6.3.1743"));
+    QCOMPARE(c.dateName->text(), QString("Sonntag\nSonntag Oculi\nFeste: keine\ngregorianisch: 17. März 1743"));
+    QTest::keyClicks(c.date, "x");
+    QCOMPARE(c.dateName->text(), QString("Kein gültiges Datum"));
+    // The calendar changes the day the typed date means.
+    c.date->setText("29.2.1700");
+    QVERIFY(c.dateName->text().startsWith("Donnerstag\n"));
+    c.calendar->setCurrentIndex(0);
+    QCOMPARE(c.dateName->text(), QString("Kein gültiges Datum"));
+
+    // The table shown goes into the file.
+    const QString file = t.desktop.filePath("kirchenjahr.csv");
+    t.platform.saveAnswers << file;
+    QTest::mouseClick(c.saveCsv, Qt::LeftButton);
+    QCOMPARE(t.platform.lastProposedName, QString("Kirchenjahr 1743 gregorianisch.csv"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Datum;Wochentag;Bezeichnung;julianisch\r\n17.3.1743;Sonntag;Oculi;6.3.1743\r\n"));
+    // A cancelled dialog writes nothing.
+    t.platform.saveAnswers << std::nullopt;
+    c.exportCsv();
+    QVERIFY(t.platform.notices.isEmpty());
 }
 
 QTEST_MAIN(TestCalendar)

@@ -222,6 +222,14 @@ QString designation(const CalendarDay& day, Calendar calendar)
         .join(QLatin1Char('\n'));
 }
 
+QString nameOfDate(const QString& text, Calendar calendar)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const std::optional<CalendarDay> day = parseDate(text, calendar);
+    return day ? designation(*day, calendar) : QStringLiteral("Kein gültiges Datum");
+}
+
 QString foldSpelling(const QString& text)
 {
     QString folded;

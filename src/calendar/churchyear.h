@@ -45,6 +45,9 @@ std::optional<CalendarDay> parseDate(const QString& text, Calendar calendar);
 // The four lines that name a day: weekday, place in the church year, feasts,
 // the other calendar.
 QString designation(const CalendarDay& day, Calendar calendar);
+// What the window shows for a typed date: its designation, "Kein gültiges
+// Datum", or nothing while the field is empty.
+QString nameOfDate(const QString& text, Calendar calendar);
 
 // Text folded so that the spellings of the registers meet: letter case,
 // umlauts and ae/oe/ue, c and k, i and j; only letters and digits count.

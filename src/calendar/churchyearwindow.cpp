@@ -142,12 +142,7 @@ void ChurchYearWindow::fillTable()
 
 void ChurchYearWindow::nameDate()
 {
-    if (date->text().trimmed().isEmpty()) {
-        dateName->clear();
-        return;
-    }
-    const std::optional<CalendarDay> day = parseDate(date->text(), chosenCalendar());
-    dateName->setText(day ? designation(*day, chosenCalendar()) : QStringLiteral("Kein gültiges Datum"));
+    dateName->setText(nameOfDate(date->text(), chosenCalendar()));
 }
 
 void ChurchYearWindow::exportCsv()

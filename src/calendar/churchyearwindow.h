@@ -13,6 +13,7 @@ class QSpinBox;
 class QTableWidget;
 
 class ChurchYearWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit ChurchYearWindow(QWidget* parent = nullptr);
 
