@@ -112,9 +112,10 @@ void TestUi::windowSettings()
     QCOMPARE(w.TextField1->maxLength(), 4);
     QCOMPARE(w.Timer1->interval(), 100);
     QVERIFY(w.Timer1->isActive());
-    QCOMPARE(w.MenuBar1->actions().size(), 2);
-    QCOMPARE(w.FileMenu->title(), QString("&File"));
-    QCOMPARE(w.EditMenu->title(), QString("&Edit"));
+    QStringList menus;
+    for (QAction* menu : w.MenuBar1->actions())
+        menus << menu->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Kalender"}));
     QVERIFY(w.findChild<Sep*>("Sep"));
     QCOMPARE(w.findChild<Sep*>("Sep")->index(), 0);
     QCOMPARE(w.Canvas2->pixmap().size(), QSize(230, 48));
