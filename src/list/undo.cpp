@@ -5,9 +5,9 @@
 #include "ui/lexikon.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTimer>
 #include <QUndoStack>
@@ -39,7 +39,8 @@ Lexikon::OneStep::~OneStep()
 
 void Lexikon::Rueckgaengig()
 {
-    guard(QStringLiteral("Lexikon/Rueckgaengig"), Report::Failure, [&] { replay(&QUndoStack::canUndo, &QUndoStack::undo); });
+    guard(QStringLiteral("Lexikon/Rueckgaengig"), Report::Failure,
+          [&] { replay(&QUndoStack::canUndo, &QUndoStack::undo); });
 }
 
 void Lexikon::Wiederherstellen()
@@ -69,11 +70,11 @@ void Lexikon::replay(bool (QUndoStack::*can)() const, void (QUndoStack::*step)()
         selection->clear();
     }
     m_rowsToShow = std::move(shown);
+    m_replaying = true;
     auto showAfterwards = qScopeGuard([this] {
-        const std::vector<qsizetype> rows = std::move(*m_rowsToShow);
-        m_rowsToShow.reset();
+        m_replaying = false;
         ListBox1->viewport()->update();
-        showRows(rows);
+        showRows(std::exchange(m_rowsToShow, {}));
     });
     (m_undo->*step)();
     LexChanged = !m_undo->isClean();

@@ -153,8 +153,8 @@ public:
     void showRows(const std::vector<qsizetype>& rows);
     // While a step is undone or redone: the rows (ascending) to select when
     // it is done, which each change moves along with the rows.
-    bool replaying() const { return m_rowsToShow.has_value(); }
-    std::vector<qsizetype>& rowsToShow() { return *m_rowsToShow; }
+    bool replaying() const { return m_replaying; }
+    std::vector<qsizetype>& rowsToShow() { return m_rowsToShow; }
     // Shows the sort in the header; column -1 shows none.
     void showSortOrder(int column, Qt::SortOrder order);
     void updateCount();
@@ -261,7 +261,8 @@ private:
     QUndoStack* m_undo = nullptr;
     QString m_stepText;         // the text of the step being gathered
     bool m_stepOpen = false;    // its first change has been pushed
-    std::optional<std::vector<qsizetype>> m_rowsToShow;
+    bool m_replaying = false;
+    std::vector<qsizetype> m_rowsToShow;
     QTimer* m_typingPause = nullptr;
     quint64 m_typingBurst = 0;
 };
