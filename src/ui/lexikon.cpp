@@ -124,6 +124,9 @@ Lexikon::~Lexikon()
     // window: its edit actions are gone, and an open cell edit ends now.
     disconnect(m_focusConnection);
     finishCellEdit();
+    // The stack empties itself when it goes, after the window: the edit
+    // actions must not hear of it.
+    m_undo->disconnect();
     if (instance == this)
         instance = nullptr;
 }
