@@ -61,6 +61,7 @@ private slots:
     void removeDuplicatesInWindow();
     void undoEachStep();
     void typingBursts();
+    void undoKeysInOneLineFields();
     void undoToTheSavedState();
     void openingClearsTheSteps();
 };
@@ -1133,6 +1134,31 @@ void TestList::typingBursts()
     QTest::keyClicks(w.EditField2, "!");
     QCOMPARE(stack.count(), 3);
     QCOMPARE(stack.undoText(), QString("Erklärung bearbeiten"));
+}
+
+void TestList::undoKeysInOneLineFields()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\nHufe#Land\n"));
+    auto& w = t.open();
+    w.ListBox1->selectRow(0);
+    w.ZeilenLoeschen();
+    QApplication::setActiveWindow(&w);
+    w.EditField1->setFocus();
+    QTest::keyClicks(w.EditField1, "Hu");
+    // The search field's typing is undone first, then the window's step.
+    QTest::keyClick(w.EditField1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.EditField1->text(), QString());
+    QCOMPARE(w.entries().count(), 1);
+    QTest::keyClick(w.EditField1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Pate|Taufzeuge||", "Hufe|Land||"}));
+    // Redo the other way round.
+    QTest::keyClick(w.EditField1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.EditField1->text(), QString("Hu"));
+    QCOMPARE(w.entries().count(), 2);
+    QTest::keyClick(w.EditField1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.EditField1, Qt::Key_End); // no modifier left behind
+    QCOMPARE(w.entries().count(), 1);
 }
 
 void TestList::undoToTheSavedState()

@@ -71,6 +71,13 @@ bool lexikonExists()
     return instance != nullptr;
 }
 
+// Ctrl+Shift+Z, and whatever else the platform takes for redo.
+static bool isRedoKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Redo)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 static void initResources()
 {
     // The pictures live in the library, which is linked statically.
@@ -335,14 +342,24 @@ bool Lexikon::eventFilter(QObject* watched, QEvent* event)
     // selection handlers run, so that CellRow still names its entry.
     if (event->type() == QEvent::FocusOut && watched == EditField2)
         EditField2_LostFocus();
+    // A one-line field undoes its own typing first; with none left to undo
+    // (or redo), the undo keys go on to the window's steps.
+    if (event->type() == QEvent::ShortcutOverride
+        && (watched == EditField1 || watched == TextField1 || (m_cellEditor && watched == m_cellEditor))) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const auto* line = static_cast<QLineEdit*>(watched);
+        if ((ke->matches(QKeySequence::Undo) && !line->isUndoAvailable())
+            || (isRedoKey(ke) && !line->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
     // In the explanation editor the undo keys undo the window's steps, its
     // typing among them.
     if (watched == EditField2 && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const QKeyCombination combination = ke->keyCombination();
         const bool undo = ke->matches(QKeySequence::Undo);
-        const bool redo = ke->matches(QKeySequence::Redo)
-                          || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        const bool redo = isRedoKey(ke);
         if (undo || redo) {
             if (event->type() == QEvent::ShortcutOverride)
                 event->accept(); // the key comes here, not to the menu as well
