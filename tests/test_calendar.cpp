@@ -534,6 +534,7 @@ void TestCalendar::spellingFilter_data()
     QTest::newRow("Okuli") << "Okuli" << QStringList{"Oculi"};
     QTest::newRow("Invokavit") << "invokavit" << QStringList{"Invocavit"};
     QTest::newRow("Lätare") << "Lätare" << QStringList{"Laetare"};
+    QTest::newRow("La\u0308tare, decomposed") << QString("La\u0308tare") << QStringList{"Laetare"};
     QTest::newRow("Iubilate") << "Iubilate" << QStringList{"Jubilate"};
     QTest::newRow("a Latin name") << "purificatio" << QStringList{"Mariä Lichtmess (Purificatio Mariae)"};
     QTest::newRow("Mariae") << "MARIAE"

@@ -234,7 +234,7 @@ QString foldSpelling(const QString& text)
 {
     QString folded;
     folded.reserve(text.size());
-    for (const QChar c : text.toCaseFolded()) {
+    for (const QChar c : text.normalized(QString::NormalizationForm_C).toCaseFolded()) {
         switch (c.unicode()) {
         case u'ä': folded += QLatin1String("ae"); break;
         case u'ö': folded += QLatin1String("oe"); break;
