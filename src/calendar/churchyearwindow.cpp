@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
