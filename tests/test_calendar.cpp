@@ -7,6 +7,7 @@
 #include "calendar/easter.h"
 #include "calendar/sundays.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -595,6 +596,17 @@ void TestCalendar::churchYearWindow()
     for (QWidget* control : QList<QWidget*>{c.year, c.calendar, c.filter, c.table, c.date, c.dateName})
         names << control->accessibleName();
     QCOMPARE(names, (QStringList{"Jahr", "Kalender", "Filter", "Kirchenjahr", "Datum", "Bezeichnung des Datums"}));
+    // Screen readers hear those names, also for the pop-up and the label,
+    // and the label's text as its text.
+    QAccessibleInterface* pop = QAccessible::queryAccessibleInterface(c.calendar);
+    QCOMPARE(pop->text(QAccessible::Name) + "|" + pop->text(QAccessible::Value), QString("Kalender|gregorianisch"));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(c.dateName);
+    QCOMPARE(label->text(QAccessible::Name), QString("Bezeichnung des Datums"));
+    c.date->setText("19.3.1743");
+    QVERIFY(label->textInterface());
+    QCOMPARE(label->textInterface()->text(0, label->textInterface()->characterCount()), c.dateName->text());
+    QVERIFY(c.dateName->text().startsWith("Dienstag\n"));
+    c.date->clear();
 
     c.year->setValue(1743);
     c.calendar->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 #include "calendar/churchyearwindow.h"
 
 #include "shell/platform.h"
+#include "ui/accessibility.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,6 +41,7 @@ ChurchYearWindow::ChurchYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     year->setValue(QDate::currentDate().year());
     calendar = named(new QComboBox(this), "Kalender", QStringLiteral("Kalender"));
     calendar->addItems({QStringLiteral("gregorianisch"), QStringLiteral("julianisch")});
+    keepAccessibleName(calendar);
     filter = named(new QLineEdit(this), "Filter", QStringLiteral("Filter"));
     filter->setPlaceholderText(QStringLiteral("Name, z. B. Okuli oder Martini"));
     filter->setClearButtonEnabled(true);
@@ -62,6 +64,7 @@ ChurchYearWindow::ChurchYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     date->setMaxLength(10);
     dateName = named(new QLabel(this), "BezeichnungDesDatums", QStringLiteral("Bezeichnung des Datums"));
     dateName->setTextFormat(Qt::PlainText);
+    keepAccessibleName(dateName);
     dateName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dateName->setMinimumHeight(dateName->fontMetrics().lineSpacing() * 4);
     dateName->setAlignment(Qt::AlignLeft | Qt::AlignTop);

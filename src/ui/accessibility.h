@@ -1,0 +1,9 @@
+#pragma once
+// Screen readers on Linux hear a pop-up's current item, and nothing of a
+// named label's text, where the accessible name should be. A widget marked
+// here is announced by its accessible name, with what it shows as the
+// pop-up's value or the label's text.
+class QWidget;
+
+// For a QComboBox or a QLabel, before it is shown.
+void keepAccessibleName(QWidget* widget);
