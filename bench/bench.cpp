@@ -93,8 +93,8 @@ void undoAndRedo(QApplication& app, class Lexikon& w, const char* step)
     timer.start();
     w.Rueckgaengig();
     app.processEvents();
-    const QString undone = QStringLiteral("  undo %1 (%2 rows after)").arg(QLatin1String(step)).arg(w.entries().count());
-    report(qPrintable(undone), timer.nsecsElapsed() / 1e6, "ms");
+    report(qPrintable(QStringLiteral("  undo %1").arg(QLatin1String(step))), timer.nsecsElapsed() / 1e6, "ms");
+    std::printf("%-40s %10lld rows\n", "    rows after the undo", qlonglong(w.entries().count()));
     timer.restart();
     w.Wiederherstellen();
     app.processEvents();
@@ -249,6 +249,7 @@ int main(int argc, char** argv)
                timer.nsecsElapsed() / 1e6, "ms");
         // Equal sort keys of unequal terms (Abend, abend, Äbend) may part a pair.
         std::printf("%-40s %10lld rows\n", "  rows left", qlonglong(w.entries().count()));
+        undoAndRedo(app, w, kind == Duplicate::Entry ? "duplicate entries" : "duplicate terms");
     }
 
     if (!scripted.notices.isEmpty() || !scripted.errorReports.isEmpty())
