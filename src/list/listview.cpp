@@ -166,8 +166,8 @@ void Lexikon::sortList(int column, Qt::SortOrder order)
 {
     const BusyCursor busy;
     // Rows already in order make no step.
-    if (std::vector<qsizetype> sorted = entries().sortOrder(column, order); !sorted.empty())
-        pushChange(new ReorderRows(*this, std::move(sorted), {m_sortColumn, m_sortOrder}, {column, order}, false,
+    if (const std::vector<qsizetype> sorted = entries().sortOrder(column, order); !sorted.empty())
+        pushChange(new ReorderRows(*this, sorted, {m_sortColumn, m_sortOrder}, {column, order}, false,
                                    QStringLiteral("Sortieren")));
     showSortOrder(column, order);
 }

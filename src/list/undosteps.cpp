@@ -198,9 +198,10 @@ void AppendRows::redo()
     m_window.updateCount();
 }
 
-ReorderRows::ReorderRows(class Lexikon& window, std::vector<qsizetype> order, SortShown before, SortShown after, bool done,
-                         const QString& text)
-    : QUndoCommand(text), m_window(window), m_order(std::move(order)), m_before(before), m_after(after), m_done(done)
+ReorderRows::ReorderRows(class Lexikon& window, const std::vector<qsizetype>& order, SortShown before,
+                         SortShown after, bool done, const QString& text)
+    : QUndoCommand(text), m_window(window), m_order(order.begin(), order.end()), m_before(before), m_after(after),
+      m_done(done)
 {
 }
 
@@ -217,10 +218,11 @@ void ReorderRows::undo()
 void ReorderRows::redo()
 {
     if (!m_done) {
-        m_window.entries().reorder(m_order);
+        const std::vector<qsizetype> order(m_order.begin(), m_order.end());
+        m_window.entries().reorder(order);
         // The first time the selection moves with its entries by itself.
         if (m_window.replaying())
-            follow(m_window.rowsToShow(), m_order);
+            follow(m_window.rowsToShow(), order);
     }
     m_done = false;
     m_window.showSortOrder(m_after.column, m_after.order);

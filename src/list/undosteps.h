@@ -97,14 +97,14 @@ public:
         Qt::SortOrder order = Qt::AscendingOrder;
     };
     // done: the table is in that order already (the list moved dragged rows itself).
-    ReorderRows(class Lexikon& window, std::vector<qsizetype> order, SortShown before, SortShown after, bool done,
+    ReorderRows(class Lexikon& window, const std::vector<qsizetype>& order, SortShown before, SortShown after, bool done,
                 const QString& text);
     void undo() override;
     void redo() override;
 
 private:
     class Lexikon& m_window;
-    std::vector<qsizetype> m_order;
+    std::vector<quint32> m_order; // half the size of row numbers: a sort of many rows is kept for long
     SortShown m_before;
     SortShown m_after;
     bool m_done;
