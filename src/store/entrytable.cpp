@@ -10,7 +10,16 @@
 
 namespace {
 const QString kRowsMime = QStringLiteral("application/x-vokabo-rows");
+
+// Whether an order (order[i] is the former number of row i) moves any row.
+bool movesAnyRow(const std::vector<qsizetype>& order)
+{
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != qsizetype(i))
+            return true;
+    return false;
 }
+} // namespace
 
 EntryTable::EntryTable(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -249,12 +258,9 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
     }
 
     std::vector<qsizetype> sorted(n);
-    bool moved = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i)
         sorted[i] = items[i].row;
-        moved = moved || sorted[i] != i;
-    }
-    if (!moved)
+    if (!movesAnyRow(sorted))
         sorted.clear();
     return sorted;
 }
@@ -396,6 +402,8 @@ bool EntryTable::dropMimeData(const QMimeData* data, Qt::DropAction action, int 
     }
     if (target >= m_rows.size())
         order.insert(order.end(), rows.begin(), rows.end());
+    if (!movesAnyRow(order))
+        return false; // dropped where they were
     applyOrder(order, QAbstractItemModel::NoLayoutChangeHint);
     emit rowsDropped(order);
     // The view removes the dragged rows itself after a move; it must find nothing to remove.

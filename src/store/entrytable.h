@@ -67,7 +67,7 @@ public:
     void removeLastRows(qsizetype count);
 
 signals:
-    // Rows were dragged to another place; order as for reorder.
+    // Rows were dragged to another place (not where they stood); order as for reorder.
     void rowsDropped(const std::vector<qsizetype>& order);
 
 private:

@@ -193,9 +193,6 @@ void Lexikon::createControls()
     // CellRow, the row the explanation editor writes into, with it.
     connect(m_entries, &QAbstractItemModel::layoutChanged, this, [this] { CellRow = selectedRow(); });
     connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
-        qsizetype i = 0;
-        if (std::all_of(order.begin(), order.end(), [&i](qsizetype from) { return from == i++; }))
-            return; // dropped where they were
         const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
         pushChange(new ReorderRows(*this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
     });
