@@ -81,11 +81,12 @@ void Lexikon::EditField2_TextChange()
             }
             text = explanationText(EditField2);
         }
-        if (CellRow >= 0 && CellRow < entries().count() && text != entries().cell(CellRow, 1)) {
+        const QString before = CellRow >= 0 && CellRow < entries().count() ? entries().cell(CellRow, 1) : text;
+        if (text != before) {
             // Showing an entry writes back the same text; only the user's
             // changes differ from the entry and mark the lexicon changed.
             // Keystrokes without a pause between them are one step.
-            pushChange(new ExplanationTyping(*this, CellRow, entries().cell(CellRow, 1), text, m_typingBurst));
+            pushChange(new ExplanationTyping(*this, CellRow, before, text, m_typingBurst));
             m_typingPause->start();
             LexChanged = true;
         }
@@ -130,9 +131,9 @@ void Lexikon::EditField2_LostFocus()
 {
     guard(QStringLiteral("Lexikon/EditField2/LostFocus"), Report::PlaceOnly, [&] {
         const QString text = explanationText(EditField2);
-        if (CellRow >= 0 && CellRow < entries().count()
-            && text.compare(entries().cell(CellRow, 1), Qt::CaseInsensitive) != 0) {
-            pushChange(new ExplanationTyping(*this, CellRow, entries().cell(CellRow, 1), text, m_typingBurst));
+        const QString before = CellRow >= 0 && CellRow < entries().count() ? entries().cell(CellRow, 1) : text;
+        if (text.compare(before, Qt::CaseInsensitive) != 0) {
+            pushChange(new ExplanationTyping(*this, CellRow, before, text, m_typingBurst));
             LexChanged = true;
         }
     });
