@@ -116,9 +116,7 @@ void NewRow::undo()
 {
     EntryTable& table = m_window.entries();
     table.removeLastRows(1);
-    m_window.rowsToShow().clear();
-    if (table.count() > 0)
-        m_window.rowsToShow() = {table.count() - 1};
+    m_window.rowsToShow() = {table.count() - 1}; // none when the table is empty
     m_window.updateCount();
 }
 

@@ -6,7 +6,6 @@
 #include "store/lexformat.h"
 #include "ui/lexikon.h"
 
-#include <QUndoStack>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
