@@ -351,7 +351,23 @@ void TestCalendar::panelJulianCheckBox()
     QVERIFY(!w.Julianisch->isChecked());
     QCOMPARE(w.PopupMenu2->geometry(), julianHome);
     QVERIFY(!w.PopupMenu1->isHidden());
-    QCOMPARE(w.StaticText4->text(), QString("= Sonntag, 6. Januar 2019"));
+    // The Gregorian list keeps the Julian Sunday's name, a row further down.
+    QCOMPARE(w.PopupMenu1->currentText(), QString("DominicaPostEpiphania"));
+    QCOMPARE(w.StaticText4->text(), QString("= Sonntag, 13. Januar 2019"));
+
+    // Ticking keeps the chosen Sunday: the row of the same name, or where the
+    // other list has none, the same row.
+    w.PopupMenu1->setCurrentIndex(w.PopupMenu1->findText("Oculi"));
+    QTest::mouseClick(w.Julianisch, Qt::LeftButton);
+    QCOMPARE(w.PopupMenu2->currentText(), QString("Oculi"));
+    QCOMPARE(w.StaticText4->text(), QString("= Sonntag 18. Marz 2019"));
+    QTest::mouseClick(w.Julianisch, Qt::LeftButton);
+    QCOMPARE(w.PopupMenu1->currentText(), QString("Oculi"));
+    const int advent = w.PopupMenu1->findText("1Advent");
+    w.PopupMenu1->setCurrentIndex(advent);
+    QTest::mouseClick(w.Julianisch, Qt::LeftButton);
+    QCOMPARE(w.PopupMenu2->findText("1Advent"), -1);
+    QCOMPARE(w.PopupMenu2->currentIndex(), advent);
 }
 
 void TestCalendar::panelYearFieldKeepsDigits()
@@ -598,8 +614,24 @@ void TestCalendar::churchYearWindow()
     QCOMPARE(names, (QStringList{"Jahr", "Kalender", "Filter", "Kirchenjahr", "Datum", "Bezeichnung des Datums"}));
     // Screen readers hear those names, also for the pop-up and the label,
     // and the label's text as its text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&c)->role(), QAccessible::Window);
     QAccessibleInterface* pop = QAccessible::queryAccessibleInterface(c.calendar);
-    QCOMPARE(pop->text(QAccessible::Name) + "|" + pop->text(QAccessible::Value), QString("Kalender|gregorianisch"));
+    // The chosen calendar is the pop-up's value, text and description, and
+    // the selected item of its list.
+    const auto popUpSays = [pop] {
+        QAccessibleTextInterface* text = pop->textInterface();
+        QAccessibleTableInterface* items = pop->child(0)->tableInterface();
+        QStringList selected;
+        for (QAccessibleInterface* cell : items->selectedCells())
+            selected << cell->text(QAccessible::Name);
+        return QStringList{pop->text(QAccessible::Name), pop->text(QAccessible::Value),
+                           text ? text->text(0, text->characterCount()) : QString(),
+                           pop->text(QAccessible::Description), selected.join(',')};
+    };
+    QCOMPARE(popUpSays(), (QStringList{"Kalender", "gregorianisch", "gregorianisch", "gregorianisch", "gregorianisch"}));
+    c.calendar->setCurrentIndex(1);
+    QCOMPARE(popUpSays(), (QStringList{"Kalender", "julianisch", "julianisch", "julianisch", "julianisch"}));
+    c.calendar->setCurrentIndex(0);
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(c.dateName);
     QCOMPARE(label->text(QAccessible::Name), QString("Bezeichnung des Datums"));
     c.date->setText("19.3.1743");

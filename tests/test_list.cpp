@@ -53,6 +53,7 @@ private slots:
     void explanationFocusLossBeforeClick();
     void cellRowFollowsReordering();
     void newRow();
+    void newRowThenExplanation();
     void deleteRows();
     void duplicateRows_data();
     void duplicateRows();
@@ -61,6 +62,8 @@ private slots:
     void removeDuplicatesInWindow();
     void undoEachStep();
     void typingBursts();
+    void editorFollowsFirstSelectedRow();
+    void keyboardInTheList();
     void undoKeysInOneLineFields();
     void undoToTheSavedState();
     void openingClearsTheSteps();
@@ -251,12 +254,53 @@ void TestList::selectionFollows()
 }
 
 namespace {
+// Types text as keystrokes, also letters that QTest::keyClicks cannot.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QLineEdit* openCellEditor(QTableView* list)
 {
     for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible())
             return e;
     return nullptr;
+}
+
+QString actionText(class Lexikon& w, const char* name)
+{
+    auto* a = w.findChild<QAction*>(name);
+    return (a->isEnabled() ? "+" : "-") + a->text();
+}
+
+QList<int> selectedRows(class Lexikon& w)
+{
+    QList<int> rows;
+    for (const QModelIndex& i : w.ListBox1->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void editCell(class Lexikon& w, int row, int column, const char* typed)
+{
+    w.ListBox1->edit(w.entries().index(row, column));
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+}
+
+void typeExplanation(class Lexikon& w, const char* typed)
+{
+    QApplication::setActiveWindow(&w);
+    w.EditField2->setFocus();
+    w.EditField2->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.EditField2, typed);
 }
 } // namespace
 
@@ -766,11 +810,17 @@ void TestList::newRow()
         rows.append({QStringLiteral("Begriff%1").arg(i, 3, 10, QLatin1Char('0')), "", "", ""});
     w.entries().setRows(rows);
     w.ListBox1->selectRow(5);
+    w.ListBox1->selectionModel()->select(w.entries().index(7, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(w.neu, Qt::LeftButton);
     QCOMPARE(w.entries().count(), 101);
     QCOMPARE(w.entries().cell(100, 0), QString());
     QCOMPARE(w.LexChanged, true);
-    QCOMPARE(w.CellRow, qint64(5)); // the selection stays
+    // The new row alone is selected: the heading and the editor are its own.
+    QCOMPARE(selectedRows(w), QList<int>{100});
+    QCOMPARE(w.CellRow, qint64(100));
+    QCOMPARE(w.Label3->text(), QString());
+    QCOMPARE(w.EditField2->toPlainText(), QString());
+    QVERIFY(w.EditField2->isEnabled());
     // The new term is open for typing, and in view.
     QLineEdit* editor = openCellEditor(w.ListBox1);
     QVERIFY(editor);
@@ -789,6 +839,36 @@ void TestList::newRow()
     QFile f(t.appDir.filePath("Lexikon.LEX"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().count('\n'), 2 + 101);
+}
+
+void TestList::newRowThenExplanation()
+{
+    // Searched for a term the lexicon lacks, the list stands on its
+    // neighbour; the new entry's explanation must not go into that one.
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Krämer#Händler#Beruf#grocer, shopkeeper\nKüster#Kirchendiener#Beruf#sexton\n"));
+    auto& w = t.open();
+    typeText(w.EditField1, "Kossäte");
+    QCOMPARE(w.Label3->text(), QString("Krämer"));
+    w.findChild<QAction*>("EditNeueZeile")->trigger();
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    typeText(editor, "Kossäte");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+    QCOMPARE(w.Label3->text(), QString("Kossäte"));
+    typeExplanation(w, "Kleinbauer");
+    w.FileLexikonSichern();
+    QFile f(t.appDir.filePath("Lexikon.LEX"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QString::fromUtf8(lexFile("Kossäte#Kleinbauer##\nKrämer#Händler#Beruf#grocer, shopkeeper\n"
+                                       "Küster#Kirchendiener#Beruf#sexton\n")));
+    // Undone, the new row goes and the rows before it are shown again.
+    while (w.undoStack().canUndo())
+        w.Rueckgaengig();
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Krämer|Händler|Beruf|grocer, shopkeeper", "Küster|Kirchendiener|Beruf|sexton"}));
+    QCOMPARE(w.EditField2->toPlainText(), w.entries().cell(w.CellRow, 1));
 }
 
 void TestList::deleteRows()
@@ -961,39 +1041,6 @@ QByteArray undoFile()
     return lexFile(body);
 }
 
-QString actionText(class Lexikon& w, const char* name)
-{
-    auto* a = w.findChild<QAction*>(name);
-    return (a->isEnabled() ? "+" : "-") + a->text();
-}
-
-QList<int> selectedRows(class Lexikon& w)
-{
-    QList<int> rows;
-    for (const QModelIndex& i : w.ListBox1->selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void editCell(class Lexikon& w, int row, int column, const char* typed)
-{
-    w.ListBox1->edit(w.entries().index(row, column));
-    QLineEdit* editor = openCellEditor(w.ListBox1);
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_End);
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!openCellEditor(w.ListBox1));
-}
-
-void typeExplanation(class Lexikon& w, const char* typed)
-{
-    QApplication::setActiveWindow(&w);
-    w.EditField2->setFocus();
-    w.EditField2->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w.EditField2, typed);
-}
 } // namespace
 
 void TestList::undoEachStep()
@@ -1134,6 +1181,105 @@ void TestList::typingBursts()
     QTest::keyClicks(w.EditField2, "!");
     QCOMPARE(stack.count(), 3);
     QCOMPARE(stack.undoText(), QString("Erklärung bearbeiten"));
+}
+
+namespace {
+// Outside a cell edit, with a row selected, the heading and the explanation
+// editor show the entry CellRow names, which is the first selected row.
+QString shownEntryMismatch(class Lexikon& w)
+{
+    const QList<int> selected = selectedRows(w);
+    if (selected.isEmpty())
+        return QString();
+    if (w.CellRow != selected.first())
+        return QStringLiteral("CellRow %1, first selected row %2").arg(w.CellRow).arg(selected.first());
+    if (w.Label3->text() != w.entries().cell(w.CellRow, 0))
+        return "heading " + w.Label3->text() + " on " + w.entries().cell(w.CellRow, 0);
+    if (w.EditField2->toPlainText() != w.entries().cell(w.CellRow, 1))
+        return "editor " + w.EditField2->toPlainText() + " on " + w.entries().cell(w.CellRow, 1);
+    return QString();
+}
+} // namespace
+
+void TestList::editorFollowsFirstSelectedRow()
+{
+    // Two rows selected; each command moves another entry to the top of the
+    // selection. Clicking into the editor and out again must change nothing.
+    const QByteArray file = lexFile("Ahne#Vorfahr##\nAhnentafel#Liste der Vorfahren##\nahne#Vorfahr##\n"
+                                    "Zunft#Genossenschaft##\n");
+    const QList<QPair<const char*, std::function<void(TestWindow&, class Lexikon&)>>> commands{
+        {"sort by Deutsch", [](TestWindow&, class Lexikon& w) { w.ListBox1->horizontalHeader()->sectionClicked(1); }},
+        {"save", [](TestWindow&, class Lexikon& w) { w.FileLexikonSichern(); }},
+        {"merge",
+         [](TestWindow& t, class Lexikon& w) {
+             t.platform.openAnswers << t.write(t.desktop.filePath("zwei.lex"), lexFile("Abt#Vorsteher##\n"));
+             w.LexikonHinzufuegen();
+         }},
+        {"remove duplicate terms", [](TestWindow&, class Lexikon& w) { w.removeDuplicates(Duplicate::Term); }},
+        {"remove duplicate entries", [](TestWindow&, class Lexikon& w) { w.removeDuplicates(Duplicate::Entry); }},
+        {"undo and redo",
+         [](TestWindow&, class Lexikon& w) {
+             w.ListBox1_HeaderPressed(1);
+             w.Rueckgaengig();
+             w.Wiederherstellen();
+         }},
+        {"drag",
+         [](TestWindow&, class Lexikon& w) {
+             std::unique_ptr<QMimeData> mime(w.entries().mimeData({w.entries().index(3, 0)}));
+             w.entries().dropMimeData(mime.get(), Qt::MoveAction, 0, 0, {});
+         }},
+        {"delete", [](TestWindow&, class Lexikon& w) { w.loeschen_Action(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        TestWindow t;
+        t.write("Lexikon.LEX", file);
+        auto& w = t.open();
+        w.ListBox1_HeaderPressed(3); // no visible order: the file's
+        w.ListBox1->selectRow(0);
+        w.ListBox1->selectionModel()->select(w.entries().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(w.EditField2->toPlainText(), QString("Vorfahr"));
+        command(t, w);
+        QVERIFY2(shownEntryMismatch(w).isEmpty(), qPrintable(name + QStringLiteral(": ") + shownEntryMismatch(w)));
+        const QStringList rows = tableRows(w.entries());
+        QApplication::setActiveWindow(&w);
+        w.EditField2->setFocus();
+        w.ListBox1->setFocus();
+        QVERIFY2(tableRows(w.entries()) == rows, name);
+    }
+}
+
+void TestList::keyboardInTheList()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Ahne#Vorfahr##\nPate#Taufzeuge##\n"));
+    auto& w = t.open();
+    QApplication::setActiveWindow(&w);
+    w.ListBox1->setFocus();
+    w.ListBox1->setCurrentIndex(w.entries().index(1, 2));
+    QCOMPARE(selectedRows(w), QList<int>{1});
+    // Tab leaves the list for the explanation, Shift+Tab for the search button.
+    QTest::keyClick(w.ListBox1, Qt::Key_Tab);
+    QVERIFY(w.EditField2->hasFocus());
+    w.ListBox1->setFocus();
+    QTest::keyClick(w.ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(w.SuchenButton->hasFocus());
+    QCOMPARE(selectedRows(w), QList<int>{1});
+    // The arrow keys move between cells; F2 opens the current one as a
+    // double-click does, and its edit is one step.
+    w.ListBox1->setFocus();
+    QTest::keyClick(w.ListBox1, Qt::Key_Left);
+    QTest::keyClick(w.ListBox1, Qt::Key_F2);
+    QCOMPARE(w.CellColumn, qint64(1));
+    QLineEdit* editor = openCellEditor(w.ListBox1);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("Taufzeuge"));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "n");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openCellEditor(w.ListBox1));
+    QCOMPARE(w.entries().cell(1, 1), QString("Taufzeugen"));
+    QCOMPARE(w.undoStack().undoText(), QString("Zelle bearbeiten"));
+    QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeugen"));
 }
 
 void TestList::undoKeysInOneLineFields()

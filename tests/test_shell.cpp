@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,8 @@ private slots:
     void openAsksBeforeReplacingChanges_data();
     void openAsksBeforeReplacingChanges();
     void aboutWindow();
+    void startupNoticeAfterTheAboutWindow();
+    void messageBoxGoesWithItsParent();
     void aboutLinks();
 
     void germanQtTexts();
@@ -456,9 +459,11 @@ void TestShell::aboutWindow()
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(about.isVisible());
     QTest::keyClick(&about, Qt::Key_Return);
+    // The main window is made only once the about window is gone.
+    QVERIFY(!lexikonExists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
-    QVERIFY(lexikonExists());
+    QTRY_VERIFY(lexikonExists());
     QVERIFY(Lexikon().isVisible());
 
     // From the menu, a fresh window.
@@ -466,6 +471,59 @@ void TestShell::aboutWindow()
     QVERIFY(aboutme().isVisible());
     aboutme().AboutOK->click();
     QVERIFY(Lexikon().isVisible());
+}
+
+namespace {
+// Notes, with each notice, whether an about window still exists.
+struct AboutWatchingPlatform : ScriptedPlatform {
+    QList<bool> aboutAtNotice;
+    void notice(const QString& text) override
+    {
+        ScriptedPlatform::notice(text);
+        bool about = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            about = about || w->objectName() == QLatin1String("aboutme");
+        aboutAtNotice << about;
+    }
+};
+} // namespace
+
+void TestShell::startupNoticeAfterTheAboutWindow()
+{
+    AboutWatchingPlatform watching;
+    TestWindow t;
+    t.write("Lexikon.LEX", "kein Lexikon\n");
+    watching.appFolder = t.platform.appFolder;
+    setPlatform(&watching);
+    auto& about = aboutme();
+    // OK pressed twice, as a screen reader can after the window has gone.
+    about.AboutOK->click();
+    about.AboutOK->click();
+    QTRY_VERIFY(lexikonExists());
+    QCOMPARE(watching.notices, QStringList{"Falsche Daten"});
+    QCOMPARE(watching.aboutAtNotice, QList<bool>{false});
+}
+
+void TestShell::messageBoxGoesWithItsParent()
+{
+    // The window under a notice or the close prompt is destroyed while the
+    // box is open: the box goes with it, and nothing is freed twice.
+    QtPlatform real;
+    for (const bool prompt : {false, true}) {
+        auto* parent = new QWidget;
+        parent->show();
+        QApplication::setActiveWindow(parent);
+        bool boxOnParent = false;
+        QTimer::singleShot(0, qApp, [parent, &boxOnParent] {
+            boxOnParent = parent->findChild<QMessageBox*>() != nullptr;
+            delete parent;
+        });
+        if (prompt)
+            QCOMPARE(real.askSaveChanges("Frage", "Erklärung"), Platform::SaveAnswer::Cancel);
+        else
+            real.notice("Falsche Daten");
+        QVERIFY(boxOnParent);
+    }
 }
 
 void TestShell::aboutLinks()

@@ -61,6 +61,7 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void saveAsAsksAndSortsButton();
+    void failedSaveAsKeepsTheOpenFile();
     void saveWriteFailureReportsRow();
     void saveWriteFailureKeepsOldFile();
     void saveOnFullDisk();
@@ -748,6 +749,37 @@ void TestStore::saveAsAsksAndSortsButton()
     QCOMPARE(w.sichern->text(), QString("Lexikon sichern"));
 }
 
+void TestStore::failedSaveAsKeepsTheOpenFile()
+{
+    // A folder stands where the new file should go: it cannot be written,
+    // and the next plain save goes to the lexicon that was open, from the
+    // menu and from the button alike.
+    for (const bool button : {false, true}) {
+        TestWindow t;
+        const QString lex = t.write("Lexikon.LEX", lexFile("alt#alt\n"));
+        auto& w = t.open();
+        w.entries().setCell(0, 1, "neu");
+        w.LexChanged = true;
+        const QString inTheWay = t.desktop.filePath("Ordner");
+        QDir().mkpath(inTheWay);
+        t.platform.saveAnswers << inTheWay;
+        if (button) {
+            w.sichern->setText("Sichern als"); // as while Option is held
+            w.sichern_Action();
+        } else {
+            w.FileLexikonSichernAls();
+        }
+        QCOMPARE(t.platform.notices, QStringList{"Datei konnte nicht gesichert werden!"});
+        QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+        QCOMPARE(w.LexChanged, true);
+        w.FileLexikonSichern();
+        QCOMPARE(w.LexChanged, false);
+        QFile f(lex);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), lexFile("alt#neu##\n"));
+    }
+}
+
 namespace {
 // Limits the size of files this process may write, so that a write fails for real.
 struct FileSizeLimit {
@@ -779,9 +811,11 @@ void TestStore::saveWriteFailureReportsRow()
         written = w.LexikonSichern();
     }
     QVERIFY(!written);
+    // The report shows the line's first 200 characters: a box of the whole
+    // row would be taller than the screen.
     QCOMPARE(t.platform.errorReports,
              QStringList{"Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: 12; i=2; bis=3; Zeile=c#"
-                         + longText + "##"});
+                         + longText.left(198) + "…"});
 }
 
 void TestStore::saveWriteFailureKeepsOldFile()

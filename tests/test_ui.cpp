@@ -4,6 +4,7 @@
 #include "ui/anchors.h"
 #include "ui/splitter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,10 +122,15 @@ void TestUi::windowSettings()
     QCOMPARE(w.Canvas2->pixmap().size(), QSize(230, 48));
     QVERIFY(!w.windowIcon().isNull());
     // The focus order of the control table.
+    // The Julian pop-up lies out of view and takes no focus until it is shown.
     const QList<QWidget*> order = {w.EditField1, w.SuchenButton, w.ListBox1, w.EditField2, w.neu, w.loeschen,
-                                   w.PushButton1, w.sichern, w.PopupMenu1, w.TextField1, w.PopupMenu2};
+                                   w.PushButton1, w.sichern, w.PopupMenu1, w.TextField1, w.Julianisch};
     for (int i = 0; i + 1 < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i]), order[i + 1]);
+    w.Julianisch->click();
+    QCOMPARE(nextTabStop(w.TextField1), w.PopupMenu2);
+    w.Julianisch->click();
+    QCOMPARE(nextTabStop(w.TextField1), w.Julianisch);
     // Every field the window declares starts as the control table says.
     QCOMPARE(w.alty, qint64(0));
     QCOMPARE(w.CellColumn, qint64(0));

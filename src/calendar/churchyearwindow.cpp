@@ -35,6 +35,7 @@ ChurchYearWindow::ChurchYearWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setObjectName(QStringLiteral("Kirchenjahr"));
     setWindowTitle(QStringLiteral("Kirchenjahr"));
     setAttribute(Qt::WA_DeleteOnClose);
+    reportAsWindow(this);
 
     year = named(new QSpinBox(this), "Jahr", QStringLiteral("Jahr"));
     year->setRange(1, 9999);

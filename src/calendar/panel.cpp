@@ -147,7 +147,19 @@ void Lexikon::Julianisch_Action()
 {
     Anchors& a = anchors();
     const QRect gregorianPlace = a.geometry(PopupMenu1);
-    if (Julianisch->isChecked()) {
+    const bool julian = Julianisch->isChecked();
+    // The list that comes into view keeps the chosen Sunday: the row of the
+    // same name, or else the same row.
+    QComboBox* from = julian ? PopupMenu1 : PopupMenu2;
+    QComboBox* to = julian ? PopupMenu2 : PopupMenu1;
+    if (const int chosen = from->currentIndex(); chosen >= 0 && to->count() > 0) {
+        const int same = to->findText(from->currentText(), Qt::MatchExactly);
+        const QSignalBlocker quiet(to);
+        to->setCurrentIndex(same >= 0 ? same : std::min(chosen, to->count() - 1));
+    }
+    // Out of view, the Julian list takes no keyboard focus.
+    PopupMenu2->setFocusPolicy(julian ? PopupMenu1->focusPolicy() : Qt::NoFocus);
+    if (julian) {
         // The Julian list takes the place of the Gregorian one.
         a.setGeometry(PopupMenu2, gregorianPlace);
         PopupMenu1->hide();

@@ -48,6 +48,7 @@ void EntryListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     if (hint == QAbstractItemDelegate::RevertModelCache)
         m_window->cellEditReverted(editor->property(kTextBefore).toString());
     QTableView::closeEditor(editor, hint);
+    m_window->cellEditClosed();
 }
 
 void EntryListView::finishEditing(QWidget* editor)
@@ -88,6 +89,16 @@ void Lexikon::finishCellEdit()
 {
     if (m_cellEditor)
         static_cast<EntryListView*>(ListBox1)->finishEditing(m_cellEditor);
+}
+
+void Lexikon::cellEditClosed()
+{
+    // While a cell was open, the heading showed its term, and F2 or a
+    // double-click may have named its row in CellRow; the heading and the
+    // editor go back to the first selected row.
+    const qint64 row = selectedRow();
+    if (row >= 0 && (CellRow != row || Label3->text() != entries().cell(row, 0)))
+        ListBox1_Change();
 }
 
 void Lexikon::cellEditReverted(const QString& before)

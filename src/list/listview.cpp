@@ -7,6 +7,7 @@
 #include "ui/lexikon.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +40,8 @@ EntryListView::EntryListView(class Lexikon* window, QWidget* parent) : QTableVie
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
     setDropIndicatorShown(true);
+    // Tab and Shift+Tab leave the list; the arrow keys move between cells.
+    setTabKeyNavigation(false);
 }
 
 void EntryListView::mousePressEvent(QMouseEvent* event)
@@ -47,6 +50,28 @@ void EntryListView::mousePressEvent(QMouseEvent* event)
     if (index.isValid())
         m_window->ListBox1_CellClick(index.row(), index.column());
     QTableView::mousePressEvent(event);
+}
+
+void EntryListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // A press on one of several selected rows names that row in CellRow
+    // until the release decides the selection (or a drag moves nothing).
+    m_window->followFirstSelectedRow();
+}
+
+void EntryListView::keyPressEvent(QKeyEvent* event)
+{
+    // F2 opens the current cell as a double-click on it does.
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier && state() != EditingState) {
+        if (const QModelIndex index = currentIndex(); index.isValid()) {
+            m_window->ListBox1_CellClick(index.row(), index.column());
+            m_window->ListBox1_DoubleClick();
+        }
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void EntryListView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -113,6 +138,9 @@ void Lexikon::ListBox1_Change()
         CellRow = selectedRow;
         loeschen->setEnabled(selectedRow != -1);
         loeschen->setText(selectedCount > 1 ? QStringLiteral("Zeilen löschen") : QStringLiteral("Zeile löschen"));
+        m_showsEntry = selectedRow >= 0;
+        m_shownEntry = m_showsEntry ? QPersistentModelIndex(entries().index(int(selectedRow), 0))
+                                    : QPersistentModelIndex();
         if (selectedRow >= 0) {
             Label3->setText(entries().cell(selectedRow, 0));
             showExplanation(entries().cell(selectedRow, 1));
@@ -130,6 +158,19 @@ qint64 Lexikon::selectedRow() const
         if (row < 0 || range.top() < row)
             row = range.top();
     return row;
+}
+
+void Lexikon::followFirstSelectedRow()
+{
+    // An undo or redo shows its rows when it is done.
+    if (m_replaying)
+        return;
+    const qint64 row = selectedRow();
+    const qint64 shown = m_shownEntry.isValid() ? m_shownEntry.row() : -1;
+    if (row != shown || (row < 0 && m_showsEntry))
+        ListBox1_Change();
+    else
+        CellRow = row;
 }
 
 void Lexikon::removeRowsKeepingSelection(const std::vector<bool>& remove)

@@ -10,10 +10,11 @@ void Lexikon::NeueZeile()
 {
     finishCellEdit(); // one cell is open at a time
     pushChange(new NewRow(*this));
-    const QModelIndex term = entries().index(int(entries().lastAddedRow()), 0);
-    ListBox1->scrollTo(term);
-    // The selection stays as it is; only the new term is opened for typing.
-    ListBox1->edit(term);
+    // The new row alone is selected, so that the heading and the explanation
+    // editor belong to it; then its term is opened for typing.
+    const qsizetype added = entries().lastAddedRow();
+    showRows({added});
+    ListBox1->edit(entries().index(int(added), 0));
     LexChanged = true;
 }
 

@@ -124,7 +124,7 @@ void NewRow::redo()
 {
     EntryTable& table = m_window.entries();
     table.addRow(QString());
-    // The first time, the new term is opened for typing and the selection stays.
+    // The first time, the command itself selects the new row and opens its term.
     if (!m_first)
         m_window.rowsToShow() = {table.lastAddedRow()};
     m_first = false;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QWidget>
@@ -15,12 +16,39 @@ namespace {
 QtPlatform realPlatform;
 Platform* current = nullptr;
 
+struct BoxButton {
+    QString text;
+    QMessageBox::ButtonRole role;
+};
+
+// Shows a message box and answers the index of the button pressed, or -1.
+// The box lives on the heap and is watched: its parent window may be
+// destroyed while the box is open (an assistive technology can press a
+// button that the modal box hides from the mouse), and the box goes with it.
+int execBox(QMessageBox::Icon icon, const QString& text, const QString& explanation,
+            const QList<BoxButton>& buttons, int defaultButton, int escapeButton)
+{
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, QStringLiteral("Vokabo"), text, QMessageBox::NoButton, QApplication::activeWindow());
+    box->setInformativeText(explanation);
+    QList<QPushButton*> added;
+    for (const BoxButton& button : buttons)
+        added << box->addButton(button.text, button.role);
+    if (defaultButton >= 0)
+        box->setDefaultButton(added.at(defaultButton));
+    if (escapeButton >= 0)
+        box->setEscapeButton(added.at(escapeButton));
+    box->exec();
+    if (!box)
+        return -1;
+    const int pressed = int(added.indexOf(box->clickedButton()));
+    delete box;
+    return pressed;
+}
+
 void cautionBox(const QString& text, const QString& button)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vokabo"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.addButton(button, QMessageBox::AcceptRole);
-    box.exec();
+    execBox(QMessageBox::Warning, text, QString(), {{button, QMessageBox::AcceptRole}}, 0, -1);
 }
 } // namespace
 
@@ -46,18 +74,14 @@ void QtPlatform::errorReport(const QString& message)
 
 Platform::SaveAnswer QtPlatform::askSaveChanges(const QString& message, const QString& explanation)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vokabo"), message, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setInformativeText(explanation);
-    QPushButton* save = box.addButton(QStringLiteral("Sichern"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    QPushButton* dontSave = box.addButton(QStringLiteral("Nicht sichern"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save)
+    const int pressed = execBox(QMessageBox::Question, message, explanation,
+                                {{QStringLiteral("Sichern"), QMessageBox::AcceptRole},
+                                 {QStringLiteral("Abbrechen"), QMessageBox::RejectRole},
+                                 {QStringLiteral("Nicht sichern"), QMessageBox::DestructiveRole}},
+                                0, 1);
+    if (pressed == 0)
         return SaveAnswer::Save;
-    if (box.clickedButton() == dontSave)
+    if (pressed == 2)
         return SaveAnswer::DontSave;
     return SaveAnswer::Cancel;
 }

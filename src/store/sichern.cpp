@@ -30,6 +30,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The line an error report shows: a very long row would make a box taller
+// than the screen and take long to lay out.
+QString reportedLine(const QString& line)
+{
+    constexpr qsizetype kShown = 200;
+    return line.size() <= kShown ? line : line.left(kShown) + QStringLiteral("…");
+}
+
 // Lines are collected and written in blocks of this size.
 constexpr qsizetype kBlockSize = 1 << 16;
 
@@ -121,21 +129,23 @@ bool Lexikon::LexikonSichern()
             file.cancelWriting(); // the old file stays as it was
             Fehlerbehandlung(QStringLiteral("Lexikon/LexikonSichern, Fehlerstelle: ") + step
                                  + QStringLiteral("; i=") + QString::number(i) + QStringLiteral("; bis=")
-                                 + QString::number(bis) + QStringLiteral("; Zeile=") + line,
+                                 + QString::number(bis) + QStringLiteral("; Zeile=") + reportedLine(line),
                              std::current_exception(), false);
         }
         return false;
     }
 }
 
-void Lexikon::saveSorted()
+bool Lexikon::saveSorted()
 {
     finishCellEdit(); // the file gets what the open cell shows
     sortByTerm();
     // Only a written file clears LexChanged: a refused or failed save keeps
     // the close prompt protecting the changes.
-    if (LexikonSichern())
-        LexChanged = false;
+    if (!LexikonSichern())
+        return false;
+    LexChanged = false;
+    return true;
 }
 
 void Lexikon::FileLexikonSichern()
@@ -146,15 +156,25 @@ void Lexikon::FileLexikonSichern()
 void Lexikon::FileLexikonSichernAls()
 {
     guard(QStringLiteral("App/FileLexikonSichernAls"), Report::Failure, [&] {
-        LexikonDatei.reset();
-        saveSorted();
+        const std::optional<QString> before = std::exchange(LexikonDatei, std::nullopt);
+        keepFileAfterFailedSaveAs(saveSorted(), before);
     });
+}
+
+void Lexikon::keepFileAfterFailedSaveAs(bool written, const std::optional<QString>& before)
+{
+    // A target that could not be written is not the document: the next save
+    // goes to the file that was open. A cancelled dialog leaves no file.
+    if (!written && LexikonDatei)
+        LexikonDatei = before;
 }
 
 void Lexikon::sichern_Action()
 {
     guard(QStringLiteral("Lexikon/sichern/Action"), Report::PlaceOnly, [&] {
-        if (sichern->text() != QStringLiteral("Lexikon sichern"))
+        const std::optional<QString> before = LexikonDatei;
+        const bool saveAs = sichern->text() != QStringLiteral("Lexikon sichern");
+        if (saveAs)
             LexikonDatei.reset();
         sichern->setEnabled(false);
         sichern->setText(QStringLiteral("Sortiere"));
@@ -163,8 +183,11 @@ void Lexikon::sichern_Action()
         sortByTerm();
         sichern->setText(QStringLiteral("Sichern"));
         sichern->repaint();
-        if (LexikonSichern())
+        const bool written = LexikonSichern();
+        if (written)
             LexChanged = false;
+        if (saveAs)
+            keepFileAfterFailedSaveAs(written, before);
     });
     // Also after a failure inside the action.
     restoreSaveButton();

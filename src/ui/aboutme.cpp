@@ -3,7 +3,7 @@
 #include "shell/platform.h"
 #include "ui/lexikon.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -148,9 +148,18 @@ void aboutme::AboutOK_Action()
 
 void aboutme::done(int result)
 {
-    // The main window appears (created first if need be) as this one closes.
-    Lexikon().show();
     QDialog::done(result);
+    if (std::exchange(m_closed, true))
+        return; // pressed again (a screen reader can), after the window went
+    if (lexikonExists()) {
+        Lexikon().show();
+        return;
+    }
+    // At start-up the main window is made, and may give notices, only once
+    // this window is gone: no notice shows over it or belongs to it.
+    connect(this, &QObject::destroyed, qApp,
+            [] { QMetaObject::invokeMethod(qApp, [] { Lexikon().show(); }, Qt::QueuedConnection); });
+    deleteLater();
 }
 
 void aboutme::keyPressEvent(QKeyEvent* event)

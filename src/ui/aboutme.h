@@ -32,6 +32,9 @@ public:
 
     void done(int result) override;
 
+private:
+    bool m_closed = false;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

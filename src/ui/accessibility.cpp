@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -8,19 +9,54 @@
 namespace {
 
 constexpr char kKeepName[] = "vokaboKeepsAccessibleName";
+constexpr char kWindow[] = "vokaboIsWindow";
 
-class NamedComboBox : public QAccessibleWidget {
+// A read-only text: what a widget shows, for screen readers that read text.
+class ShownText : public QAccessibleTextInterface {
+public:
+    virtual QString shown() const = 0;
+
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
+};
+
+// A pop-up announced by its name, with its chosen item as its value, its
+// text and (without a description of its own) its description; in the list
+// of items the chosen one is the selected one.
+class NamedComboBox : public QAccessibleWidget, public ShownText {
 public:
     explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString shown() const override { return combo()->currentText(); }
 
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return combo()->accessibleName();
-        if (t == QAccessible::Value)
-            return combo()->currentText();
+        if (t == QAccessible::Value || (t == QAccessible::Description && combo()->accessibleDescription().isEmpty()))
+            return shown();
         return QAccessibleWidget::text(t);
     }
     // The list of items, as a pop-up shows it.
@@ -50,11 +86,11 @@ public:
     }
 };
 
-class NamedLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedLabel : public QAccessibleWidget, public ShownText {
 public:
     explicit NamedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+    QString shown() const override { return static_cast<QLabel*>(widget())->text(); }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -70,31 +106,18 @@ public:
             return shown();
         return QAccessibleWidget::text(t);
     }
-
-    // The label's text, read only.
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return int(shown().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
-    {
-        *start = *end = offset;
-        return QString();
-    }
 };
 
-QAccessibleInterface* namedWidgets(const QString&, QObject* object)
+QAccessibleInterface* markedWidgets(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->property(kKeepName).toBool())
+    if (!widget)
+        return nullptr;
+    // A window of its own that is no dialog and no main window: without
+    // this, Qt reports it as a mere client area.
+    if (widget->property(kWindow).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (!widget->property(kKeepName).toBool())
         return nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return new NamedComboBox(combo);
@@ -103,16 +126,42 @@ QAccessibleInterface* namedWidgets(const QString&, QObject* object)
     return nullptr;
 }
 
+// Marks the widget and drops an interface made before the mark (while the
+// widget was built), so that the next query makes the marked one.
+void mark(QWidget* widget, const char* property)
+{
+    static const bool installed = (QAccessible::installFactory(markedWidgets), true);
+    Q_UNUSED(installed);
+    widget->setProperty(property, true);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && made->object() == widget)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// The pop-up's list has its chosen item selected, also while it is closed.
+void selectChosenItem(QComboBox* combo)
+{
+    if (QItemSelectionModel* selection = combo->view()->selectionModel())
+        selection->setCurrentIndex(combo->model()->index(combo->currentIndex(), combo->modelColumn()),
+                                   QItemSelectionModel::ClearAndSelect);
+}
+
 } // namespace
 
 void keepAccessibleName(QWidget* widget)
 {
-    static const bool installed = (QAccessible::installFactory(namedWidgets), true);
-    Q_UNUSED(installed);
-    widget->setProperty(kKeepName, true);
-    // An interface made before the mark (while the widget was built) is
-    // replaced by the one for marked widgets.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made && !dynamic_cast<NamedComboBox*>(made) && !dynamic_cast<NamedLabel*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    mark(widget, kKeepName);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        selectChosenItem(combo);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+            selectChosenItem(combo);
+            QAccessibleEvent changed(combo, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        });
+    }
+}
+
+void reportAsWindow(QWidget* window)
+{
+    mark(window, kWindow);
 }

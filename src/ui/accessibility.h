@@ -7,3 +7,7 @@ class QWidget;
 
 // For a QComboBox or a QLabel, before it is shown.
 void keepAccessibleName(QWidget* widget);
+
+// A window that is neither a dialog nor a main window is announced as a
+// window (Qt would report a plain client area).
+void reportAsWindow(QWidget* window);

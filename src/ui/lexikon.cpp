@@ -189,9 +189,14 @@ void Lexikon::createControls()
     ListBox1->setItemDelegate(new EntryDelegate(this, ListBox1));
     a.add(ListBox1, {20, 80, 610, 254}, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListBox1_Change(); });
-    // A reordering (sort, dragging) moves the selection with its entries, and
-    // CellRow, the row the explanation editor writes into, with it.
-    connect(m_entries, &QAbstractItemModel::layoutChanged, this, [this] { CellRow = selectedRow(); });
+    // Rows sorted, dragged, added or removed: the heading and the explanation
+    // editor must go on showing the first selected row, before anything can
+    // write the editor's text back.
+    const auto follow = [this] { followFirstSelectedRow(); };
+    connect(m_entries, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
+    connect(m_entries, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
     connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
         const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
         pushChange(new ReorderRows(*this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
@@ -275,6 +280,7 @@ void Lexikon::createControls()
     PopupMenu2->addItem(QStringLiteral("Ostersonntag (Pascha)"));
     PopupMenu2->setCurrentIndex(0);
     PopupMenu2->setEnabled(false);
+    PopupMenu2->setFocusPolicy(Qt::NoFocus); // out of view until "Julianisch" is ticked
     a.add(PopupMenu2, {12, 627, 230, 21}, LB);
     connect(PopupMenu2, &QComboBox::currentIndexChanged, this, [this] { PopupMenu2_Change(); });
 

@@ -194,6 +194,11 @@ public:
     void cellEditorEdited();
     void cellEditFinished(const QString& text, const QString& before, qint64 row, qint64 column);
     void cellEditReverted(const QString& before);
+    void cellEditClosed();
+    // After the rows changed or moved, or a click: when the first selected
+    // row is no longer the entry the heading and the editor show, they are
+    // filled again; otherwise CellRow follows the entry to its new place.
+    void followFirstSelectedRow();
     // Commits an open cell edit, as a click elsewhere would.
     void finishCellEdit();
     void EditField1_TextChange();
@@ -233,8 +238,12 @@ private:
     // Puts an explanation into the editor, with line breaking that stays fast
     // for very long paragraphs.
     void showExplanation(const QString& text);
-    // Sorts by term, saves, clears LexChanged when the file was written.
-    void saveSorted();
+    // Sorts by term, saves, clears LexChanged when the file was written;
+    // true when it was.
+    bool saveSorted();
+    // After a save that may have asked for a new file: a file chosen but not
+    // written gives way to the one before.
+    void keepFileAfterFailedSaveAs(bool written, const std::optional<QString>& before);
     // With unsaved changes, asks the close prompt's question before they are
     // replaced; true when they may go (saved, or the user let them go).
     bool changesMayGo();
@@ -255,6 +264,10 @@ private:
     QAction* m_paste = nullptr;
     QPointer<QLineEdit> m_cellEditor;
     QPersistentModelIndex m_cellIndex;
+    // The entry the heading and the explanation editor show; it moves with
+    // its row and becomes invalid when the row goes.
+    QPersistentModelIndex m_shownEntry;
+    bool m_showsEntry = false;
     bool m_updatingEditor = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
