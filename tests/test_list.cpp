@@ -64,6 +64,7 @@ private slots:
     void typingBursts();
     void editorFollowsFirstSelectedRow();
     void keyboardInTheList();
+    void randomEditingAgainstModel();
     void undoKeysInOneLineFields();
     void undoToTheSavedState();
     void openingClearsTheSteps();
@@ -1205,8 +1206,8 @@ void TestList::editorFollowsFirstSelectedRow()
 {
     // Two rows selected; each command moves another entry to the top of the
     // selection. Clicking into the editor and out again must change nothing.
-    const QByteArray file = lexFile("Ahne#Vorfahr##\nAhnentafel#Liste der Vorfahren##\nahne#Vorfahr##\n"
-                                    "Zunft#Genossenschaft##\n");
+    const QByteArray file = lexFile("Zunft#Zunftgenossenschaft##\nAhne#Vorfahr##\nAhnentafel#Liste der Vorfahren##\n"
+                                    "ahne#Vorfahr##\n");
     const QList<QPair<const char*, std::function<void(TestWindow&, class Lexikon&)>>> commands{
         {"sort by Deutsch", [](TestWindow&, class Lexikon& w) { w.ListBox1->horizontalHeader()->sectionClicked(1); }},
         {"save", [](TestWindow&, class Lexikon& w) { w.FileLexikonSichern(); }},
@@ -1225,7 +1226,7 @@ void TestList::editorFollowsFirstSelectedRow()
          }},
         {"drag",
          [](TestWindow&, class Lexikon& w) {
-             std::unique_ptr<QMimeData> mime(w.entries().mimeData({w.entries().index(3, 0)}));
+             std::unique_ptr<QMimeData> mime(w.entries().mimeData({w.entries().index(2, 0)}));
              w.entries().dropMimeData(mime.get(), Qt::MoveAction, 0, 0, {});
          }},
         {"delete", [](TestWindow&, class Lexikon& w) { w.loeschen_Action(); }},
@@ -1234,10 +1235,10 @@ void TestList::editorFollowsFirstSelectedRow()
         TestWindow t;
         t.write("Lexikon.LEX", file);
         auto& w = t.open();
-        w.ListBox1_HeaderPressed(3); // no visible order: the file's
+        // Zunft and Ahnentafel: each command puts Ahnentafel first.
         w.ListBox1->selectRow(0);
         w.ListBox1->selectionModel()->select(w.entries().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QCOMPARE(w.EditField2->toPlainText(), QString("Vorfahr"));
+        QCOMPARE(w.EditField2->toPlainText(), QString("Zunftgenossenschaft"));
         command(t, w);
         QVERIFY2(shownEntryMismatch(w).isEmpty(), qPrintable(name + QStringLiteral(": ") + shownEntryMismatch(w)));
         const QStringList rows = tableRows(w.entries());
@@ -1280,6 +1281,260 @@ void TestList::keyboardInTheList()
     QCOMPARE(w.entries().cell(1, 1), QString("Taufzeugen"));
     QCOMPARE(w.undoStack().undoText(), QString("Zelle bearbeiten"));
     QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeugen"));
+}
+
+namespace {
+// An independent model of the table for the random editing test: rows of
+// four texts, changed by each command as a user expects, with its own undo
+// history of whole tables.
+struct TableModel {
+    using Rows = QList<QStringList>;
+    Rows rows;
+    QList<Rows> undo;
+    QList<Rows> redo;
+
+    // Texts of the test are ASCII letters: the list's order is that of the
+    // upper-case texts, stable, also descending.
+    void sort(int column, bool ascending)
+    {
+        std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
+            const QString x = a[column].toUpper();
+            const QString y = b[column].toUpper();
+            return ascending ? x < y : y < x;
+        });
+    }
+    // Rows that repeat the row above them go; the first of each run stays.
+    void removeRepeats(bool wholeEntry)
+    {
+        Rows kept;
+        for (const QStringList& row : rows) {
+            const auto key = [&](const QStringList& r) { return (wholeEntry ? r.join(QString()) : r[0]).toUpper(); };
+            if (kept.isEmpty() || key(kept.last()) != key(row))
+                kept << row;
+        }
+        rows = kept;
+    }
+    // One command: a step when it changed the table.
+    void step(const std::function<void()>& change)
+    {
+        const Rows before = rows;
+        change();
+        if (rows != before) {
+            undo << before;
+            redo.clear();
+        }
+    }
+    QStringList joined() const
+    {
+        QStringList out;
+        for (const QStringList& row : rows)
+            out << row.join(QLatin1Char('|'));
+        return out;
+    }
+};
+
+QString randomWord(QRandomGenerator& random, int minLength = 1)
+{
+    static const QString letters = QStringLiteral("abcABC");
+    QString word;
+    const int length = minLength + random.bounded(3);
+    for (int i = 0; i < length; ++i)
+        word += letters.at(random.bounded(int(letters.size())));
+    return word;
+}
+
+QStringList randomRow(QRandomGenerator& random)
+{
+    return {randomWord(random), randomWord(random, 0), randomWord(random, 0), randomWord(random, 0)};
+}
+} // namespace
+
+void TestList::randomEditingAgainstModel()
+{
+    // Seeded sequences of every command, one to three rows selected, checked
+    // after each step against the model and against the entry shown.
+    const int totalSteps = qEnvironmentVariableIsSet("VOKABO_MODEL_STEPS")
+        ? qEnvironmentVariableIntValue("VOKABO_MODEL_STEPS") : 10000;
+    constexpr int kStepsPerWindow = 500;
+    for (int run = 0; run * kStepsPerWindow < totalSteps; ++run) {
+        QRandomGenerator random(quint32(run + 1));
+        TableModel model;
+        QByteArray body;
+        for (int i = 0; i < 10; ++i) {
+            model.rows << randomRow(random);
+            body += model.rows.last().join(QLatin1Char('#')).toUtf8() + '\n';
+        }
+        TestWindow t;
+        t.write("Lexikon.LEX", lexFile(body));
+        auto& w = t.open();
+        QApplication::setActiveWindow(&w);
+        QHeaderView* header = w.ListBox1->horizontalHeader();
+
+        for (int step = 0; step < kStepsPerWindow; ++step) {
+            const int count = int(model.rows.size());
+            // Now and then another selection of one to three rows.
+            if (count > 0 && (selectedRows(w).isEmpty() || random.bounded(3) == 0)) {
+                w.ListBox1->selectRow(random.bounded(count));
+                for (int more = random.bounded(3); more > 0; --more)
+                    w.ListBox1->selectionModel()->select(w.entries().index(random.bounded(count), 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            const QList<int> selected = selectedRows(w);
+            QString command;
+            switch (random.bounded(13)) {
+            case 0: {
+                command = "cell edit";
+                if (count == 0)
+                    break;
+                const int row = random.bounded(count);
+                const int column = random.bounded(4);
+                const QString text = randomWord(random);
+                w.ListBox1_CellClick(row, column);
+                w.ListBox1_DoubleClick();
+                QLineEdit* editor = openCellEditor(w.ListBox1);
+                QVERIFY(editor);
+                editor->selectAll();
+                QTest::keyClicks(editor, text);
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::sendPostedEvents(); // the list closes its editor after the key
+                QVERIFY(!openCellEditor(w.ListBox1));
+                model.step([&] { model.rows[row][column] = text; });
+                break;
+            }
+            case 1: {
+                command = "explanation typing";
+                if (selected.isEmpty())
+                    break;
+                const QString text = randomWord(random);
+                typeExplanation(w, qPrintable(text));
+                w.ListBox1->setFocus();
+                w.endTypingBurst();
+                model.step([&] { model.rows[selected.first()][1] += text; });
+                break;
+            }
+            case 2: {
+                command = "new row";
+                const bool typed = random.bounded(2) == 0;
+                const QString term = randomWord(random);
+                w.findChild<QAction*>("EditNeueZeile")->trigger();
+                QLineEdit* editor = openCellEditor(w.ListBox1);
+                QVERIFY(editor);
+                if (typed)
+                    QTest::keyClicks(editor, term);
+                QTest::keyClick(editor, typed ? Qt::Key_Return : Qt::Key_Escape);
+                QCoreApplication::sendPostedEvents();
+                QVERIFY(!openCellEditor(w.ListBox1));
+                model.step([&] { model.rows << QStringList{QString(), QString(), QString(), QString()}; });
+                if (typed)
+                    model.step([&] { model.rows.last()[0] = term; });
+                break;
+            }
+            case 3:
+                command = "delete";
+                w.findChild<QAction*>("EditZeileLoeschen")->trigger();
+                model.step([&] {
+                    for (auto r = selected.crbegin(); r != selected.crend(); ++r)
+                        model.rows.removeAt(*r);
+                });
+                break;
+            case 4: {
+                const int column = random.bounded(4);
+                command = QStringLiteral("sort by column %1").arg(column);
+                const bool shownAscending = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
+                    && header->sortIndicatorOrder() == Qt::AscendingOrder;
+                emit header->sectionClicked(column);
+                model.step([&] { model.sort(column, !shownAscending); });
+                break;
+            }
+            case 5: {
+                command = "merge";
+                QByteArray other;
+                TableModel::Rows added;
+                for (int n = 1 + random.bounded(3); n > 0; --n) {
+                    added << randomRow(random);
+                    other += added.last().join(QLatin1Char('#')).toUtf8() + '\n';
+                }
+                t.platform.openAnswers << t.write(t.desktop.filePath("zwei.lex"), lexFile(other));
+                w.LexikonHinzufuegen();
+                model.step([&] {
+                    model.rows += added;
+                    model.sort(0, true);
+                    model.removeRepeats(true);
+                });
+                break;
+            }
+            case 6:
+            case 7: {
+                const bool entries = random.bounded(2) == 0;
+                command = entries ? "remove duplicate entries" : "remove duplicate terms";
+                w.removeDuplicates(entries ? Duplicate::Entry : Duplicate::Term);
+                model.step([&] {
+                    model.sort(0, true);
+                    model.removeRepeats(entries);
+                });
+                break;
+            }
+            case 8:
+                command = "undo";
+                w.Rueckgaengig();
+                if (!model.undo.isEmpty()) {
+                    model.redo << model.rows;
+                    model.rows = model.undo.takeLast();
+                }
+                break;
+            case 9:
+                command = "redo";
+                w.Wiederherstellen();
+                if (!model.redo.isEmpty()) {
+                    model.undo << model.rows;
+                    model.rows = model.redo.takeLast();
+                }
+                break;
+            case 10: {
+                command = "save";
+                w.FileLexikonSichern();
+                model.step([&] { model.sort(0, true); });
+                QByteArray expected;
+                for (const QStringList& row : model.rows)
+                    if (row.join(QString()).size() > 0)
+                        expected += row.join(QLatin1Char('#')).toUtf8() + '\n';
+                QFile file(t.appDir.filePath("Lexikon.LEX"));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(file.readAll() == lexFile(expected), qPrintable(QStringLiteral("run %1 step %2: saved file").arg(run).arg(step)));
+                break;
+            }
+            default: {
+                command = "drag";
+                if (selected.isEmpty())
+                    break;
+                const int target = random.bounded(count + 1);
+                QModelIndexList dragged;
+                for (int r : selected)
+                    dragged << w.entries().index(r, 0);
+                std::unique_ptr<QMimeData> mime(w.entries().mimeData(dragged));
+                w.entries().dropMimeData(mime.get(), Qt::MoveAction, target, 0, {});
+                model.step([&] {
+                    TableModel::Rows moved;
+                    for (int i = 0; i <= count; ++i) {
+                        if (i == target)
+                            for (int r : selected)
+                                moved << model.rows[r];
+                        if (i < count && !selected.contains(i))
+                            moved << model.rows[i];
+                    }
+                    model.rows = moved;
+                });
+                break;
+            }
+            }
+            const QString where = QStringLiteral("run %1 step %2 (%3): ").arg(run).arg(step).arg(command);
+            QVERIFY2(tableRows(w.entries()) == model.joined(),
+                     qPrintable(where + tableRows(w.entries()).join(';') + " instead of " + model.joined().join(';')));
+            QVERIFY2(shownEntryMismatch(w).isEmpty(), qPrintable(where + shownEntryMismatch(w)));
+            QVERIFY2(w.undoStack().canUndo() == !model.undo.isEmpty() && w.undoStack().canRedo() == !model.redo.isEmpty(),
+                     qPrintable(where + "undo history"));
+        }
+    }
 }
 
 void TestList::undoKeysInOneLineFields()
