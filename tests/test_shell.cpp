@@ -51,6 +51,7 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void aboutWindow();
     void startupNoticeAfterTheAboutWindow();
+    void programGoesOnAfterTheAboutWindow();
     void messageBoxGoesWithItsParent();
     void aboutLinks();
 
@@ -502,6 +503,22 @@ void TestShell::startupNoticeAfterTheAboutWindow()
     QTRY_VERIFY(lexikonExists());
     QCOMPARE(watching.notices, QStringList{"Falsche Daten"});
     QCOMPARE(watching.aboutAtNotice, QList<bool>{false});
+}
+
+void TestShell::programGoesOnAfterTheAboutWindow()
+{
+    // In the running program: between the about window's end and the main
+    // window's start no window is shown, and the program must not end there.
+    TestWindow t;
+    auto& about = aboutme();
+    QTimer::singleShot(0, &about, [&about] { about.AboutOK->click(); });
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, qApp, [] {
+        if (lexikonExists() && Lexikon().isVisible())
+            QCoreApplication::exit(1);
+    });
+    watch.start(0);
+    QCOMPARE(QCoreApplication::exec(), 1); // 0: the program ended by itself
 }
 
 void TestShell::messageBoxGoesWithItsParent()

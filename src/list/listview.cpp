@@ -211,6 +211,9 @@ void Lexikon::sortList(int column, Qt::SortOrder order)
         pushChange(new ReorderRows(*this, sorted, {m_sortColumn, m_sortOrder}, {column, order}, false,
                                    QStringLiteral("Sortieren")));
     showSortOrder(column, order);
+    // The entry being read stays in view wherever the sort put it.
+    if (const qint64 row = selectedRow(); row >= 0)
+        ListBox1->scrollTo(entries().index(int(row), 0));
 }
 
 void Lexikon::sortByTerm()

@@ -148,17 +148,27 @@ void aboutme::AboutOK_Action()
 
 void aboutme::done(int result)
 {
-    QDialog::done(result);
-    if (std::exchange(m_closed, true))
-        return; // pressed again (a screen reader can), after the window went
-    if (lexikonExists()) {
-        Lexikon().show();
+    const bool startUp = !std::exchange(m_closed, true) && !lexikonExists();
+    if (!startUp) {
+        QDialog::done(result);
+        if (lexikonExists())
+            Lexikon().show();
         return;
     }
     // At start-up the main window is made, and may give notices, only once
-    // this window is gone: no notice shows over it or belongs to it.
-    connect(this, &QObject::destroyed, qApp,
-            [] { QMetaObject::invokeMethod(qApp, [] { Lexikon().show(); }, Qt::QueuedConnection); });
+    // this window is gone: no notice shows over it or belongs to it. In
+    // between no window is shown, and the program must not end for that.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QDialog::done(result);
+    connect(this, &QObject::destroyed, qApp, [] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                Lexikon().show();
+                QApplication::setQuitOnLastWindowClosed(true);
+            },
+            Qt::QueuedConnection);
+    });
     deleteLater();
 }
 
