@@ -1,14 +1,19 @@
 // A program that saves a generated lexicon and is killed (SIGKILL) by itself
 // at its Nth step on the file: a write, a sync or the final rename. The
-// kill test runs it for every N and looks at what is left on disk.
-//   save_child FILE ROWS N        (N = 0: the save runs to its end)
+// kill test runs it for every N and looks at what is left on disk. With a
+// fourth argument the disk reports an error (EIO) at every fdatasync, or at
+// every close, of a file in the folder, as network shares and USB sticks do;
+// the program then prints the error reports and notices it got.
+//   save_child FILE ROWS N [sync|close]   (N = 0: the save runs to its end)
 #include "shell/platform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -16,6 +21,8 @@ namespace {
 QByteArray folder; // steps on files in this folder count
 long killAt = 0;
 long steps = 0;
+bool failSync = false;
+bool failClose = false;
 
 bool inFolder(const char* path)
 {
@@ -53,8 +60,23 @@ int fsync(int fd)
 }
 int fdatasync(int fd)
 {
-    step(fdInFolder(fd));
+    const bool here = fdInFolder(fd);
+    step(here);
+    if (failSync && here) {
+        errno = EIO;
+        return -1;
+    }
     return int(syscall(SYS_fdatasync, fd));
+}
+int close(int fd)
+{
+    const bool fail = failClose && fdInFolder(fd);
+    const int result = int(syscall(SYS_close, fd));
+    if (fail) {
+        errno = EIO;
+        return -1;
+    }
+    return result;
 }
 int rename(const char* from, const char* to)
 {
@@ -75,7 +97,7 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -95,8 +117,12 @@ int main(int argc, char** argv)
     w.LexChanged = true;
     folder = QFileInfo(file).absolutePath().toLocal8Bit() + '/';
     killAt = atol(argv[3]);
+    failSync = argc == 5 && QByteArray(argv[4]) == "sync";
+    failClose = argc == 5 && QByteArray(argv[4]) == "close";
     w.FileLexikonSichern();
     folder.clear();
+    for (const QString& said : platform.errorReports + platform.notices)
+        printf("%s\n", qPrintable(said));
     const bool ok = !w.LexChanged && platform.notices.isEmpty() && platform.errorReports.isEmpty();
     setPlatform(nullptr);
     return ok ? 0 : 1;

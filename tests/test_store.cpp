@@ -18,7 +18,9 @@
 #include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 class TestStore : public QObject {
@@ -66,6 +68,9 @@ private slots:
     void saveWriteFailureKeepsOldFile();
     void saveOnFullDisk();
     void saveKilledAtEveryStep();
+    void failedSyncOrCloseIsAFailedSave();
+    void saveKeepsTheFilesIdentity_data();
+    void saveKeepsTheFilesIdentity();
 };
 
 void TestStore::entryLine_data()
@@ -916,6 +921,127 @@ void TestStore::saveKilledAtEveryStep()
     }
     QVERIFY(killed > 10);
     QVERIFY(linkedNotRenamed <= 1);
+}
+
+void TestStore::failedSyncOrCloseIsAFailedSave()
+{
+    // The disk reports an error at the sync or the close of the new file:
+    // the save failed at its last step, and the old file is kept.
+    const QString child = qEnvironmentVariable("SAVE_CHILD");
+    QVERIFY2(QFileInfo::exists(child), "SAVE_CHILD names the save_child program");
+    for (const char* failing : {"sync", "close"}) {
+        QTemporaryDir dir;
+        const QByteArray old = lexFile("alt#alt\n");
+        const QString lex = dir.filePath("Lexikon.LEX");
+        QFile before(lex);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write(old);
+        before.close();
+        QProcess save;
+        save.start(child, {lex, "100", "0", failing});
+        QVERIFY(save.waitForFinished(60000));
+        QCOMPARE(save.exitCode(), 1); // the lexicon still counts as changed
+        QVERIFY2(save.readAllStandardOutput().startsWith(
+                     "Fehler in der Routine >Lexikon/LexikonSichern, Fehlerstelle: 14; i=100; bis=99"),
+                 failing);
+        QFile after(lex);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lexikon.LEX"});
+    }
+}
+
+namespace {
+// An access control list granting user 1234 reading, as the kernel keeps it.
+QByteArray aclGrantingUser1234()
+{
+    QByteArray acl;
+    QDataStream out(&acl, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(2); // version
+    const struct { quint16 tag, perm; quint32 id; } entries[] = {
+        {0x01, 6, 0xFFFFFFFF}, {0x02, 4, 1234}, {0x04, 4, 0xFFFFFFFF}, {0x10, 4, 0xFFFFFFFF}, {0x20, 0, 0xFFFFFFFF}};
+    for (const auto& e : entries)
+        out << e.tag << e.perm << e.id;
+    return acl;
+}
+
+QByteArray attribute(const QString& path, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray() : value.left(n);
+}
+} // namespace
+
+void TestStore::saveKeepsTheFilesIdentity_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another owner and group, mode 0660") << "owner";
+    QTest::newRow("an access control list and an attribute") << "attributes";
+    QTest::newRow("two hard links") << "links";
+    QTest::newRow("a symbolic link") << "symlink";
+}
+
+void TestStore::saveKeepsTheFilesIdentity()
+{
+    QFETCH(QString, kind);
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile("alt#alt\n"));
+    const QByteArray path = QFile::encodeName(lex);
+    const QString other = t.desktop.filePath("Verein.lex");
+    if (kind == "owner") {
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another owner");
+        QCOMPARE(chown(path.constData(), 1234, 5678), 0);
+        QCOMPARE(chmod(path.constData(), 0660), 0);
+    } else if (kind == "attributes") {
+        const QByteArray acl = aclGrantingUser1234();
+        if (setxattr(path.constData(), "user.vokabo", "Verein", 6, 0) != 0
+            || setxattr(path.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+            QSKIP("the file system of the temporary folder keeps no attributes or access control lists");
+    } else if (kind == "links") {
+        QCOMPARE(link(path.constData(), QFile::encodeName(other).constData()), 0);
+    } else {
+        QFile::rename(lex, other);
+        QVERIFY(QFile::link(other, lex));
+    }
+    struct stat before{};
+    QCOMPARE(stat(path.constData(), &before), 0);
+    const QByteArray aclBefore = attribute(lex, "system.posix_acl_access");
+
+    auto& w = t.open();
+    w.entries().setCell(0, 1, "neu");
+    w.FileLexikonSichern();
+    QCOMPARE(w.LexChanged, false);
+
+    QFile saved(lex);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), lexFile("alt#neu##\n"));
+    struct stat after{};
+    QCOMPARE(stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(attribute(lex, "system.posix_acl_access"), aclBefore);
+    if (kind == "attributes")
+        QCOMPARE(attribute(lex, "user.vokabo"), QByteArray("Verein"));
+    if (kind == "links") {
+        // One file under two names, both with the new content.
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_nlink, nlink_t(2));
+        QFile linked(other);
+        QVERIFY(linked.open(QIODevice::ReadOnly));
+        QCOMPARE(linked.readAll(), lexFile("alt#neu##\n"));
+    }
+    if (kind == "symlink") {
+        QVERIFY(QFileInfo(lex).isSymLink());
+        QFile target(other);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), lexFile("alt#neu##\n"));
+    }
+    // Nothing is left beside the lexicon: no copy, no half-written file.
+    QCOMPARE(QDir(t.appDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Lexikon.LEX"});
 }
 
 QTEST_MAIN(TestStore)

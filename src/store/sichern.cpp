@@ -4,12 +4,12 @@
 #include "store/entrytable.h"
 #include "store/filetypes.h"
 #include "store/lexformat.h"
+#include "store/safesave.h"
 #include "ui/lexikon.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <optional>
 #include <stdexcept>
@@ -49,7 +49,7 @@ bool Lexikon::LexikonSichern()
     qint64 i = 0;
     qint64 bis = 0;
     QString line;
-    QSaveFile file;
+    std::optional<SafeSave> file;
     try {
         if (!LexikonDatei)
             LexikonDatei = platform().saveFile(platform().desktopFolder(), QStringLiteral("Lexikon.LEX"),
@@ -73,22 +73,13 @@ bool Lexikon::LexikonSichern()
         }
         step = QStringLiteral("4.2");
         // The old file is replaced only once the new one is complete.
-        file.setFileName(path);
-        if (!file.open(QIODevice::WriteOnly))
+        file.emplace(path);
+        if (!file->open())
             throw WriteError("the file cannot be created");
         step = QStringLiteral("5");
-        if (!file.isOpen()) {
-            step = QStringLiteral("6");
-            hinweis(QStringLiteral("Datei konnte nicht zum Schreiben geöffnet werden!"));
-            return false;
-        }
-        // Qt reports a short write (a full disk, a size limit) as success, so
-        // every block is checked against the size the file really has.
-        qint64 written = 0;
         auto writeBlock = [&](QByteArray& bytes) {
-            if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != written + bytes.size())
+            if (!file->write(bytes))
                 throw WriteError("writing the file failed");
-            written += bytes.size();
             bytes.clear();
         };
         std::optional<BusyCursor> busy(std::in_place);
@@ -112,10 +103,12 @@ bool Lexikon::LexikonSichern()
         }
         step = QStringLiteral("14");
         writeBlock(block);
+        if (!file->finish())
+            throw WriteError("the file could not be put on disk");
         busy.reset();
         // The new file is complete; a name under which it cannot be put
         // (too long, a folder in the way) is a file that cannot be created.
-        if (!file.commit()) {
+        if (!file->commit()) {
             hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
             return false;
         }
@@ -126,7 +119,8 @@ bool Lexikon::LexikonSichern()
         if (step == QStringLiteral("4.2")) {
             hinweis(QStringLiteral("Datei konnte nicht gesichert werden!"));
         } else {
-            file.cancelWriting(); // the old file stays as it was
+            if (file)
+                file->cancel(); // the old file stays as it was
             Fehlerbehandlung(QStringLiteral("Lexikon/LexikonSichern, Fehlerstelle: ") + step
                                  + QStringLiteral("; i=") + QString::number(i) + QStringLiteral("; bis=")
                                  + QString::number(bis) + QStringLiteral("; Zeile=") + reportedLine(line),
