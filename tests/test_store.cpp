@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -68,6 +69,8 @@ private slots:
     void saveWriteFailureKeepsOldFile();
     void saveOnFullDisk();
     void saveKilledAtEveryStep();
+    void anotherProgramsChangeIsNotOverwritten();
+    void changeOnDiskIsNoticed();
     void failedSyncOrCloseIsAFailedSave();
     void saveKeepsTheFilesIdentity_data();
     void saveKeepsTheFilesIdentity();
@@ -921,6 +924,85 @@ void TestStore::saveKilledAtEveryStep()
     }
     QVERIFY(killed > 10);
     QVERIFY(linkedNotRenamed <= 1);
+}
+
+void TestStore::anotherProgramsChangeIsNotOverwritten()
+{
+    const QString question = "Die Lexikondatei wurde seit dem Laden von einem anderen Programm geändert."
+                             "|Beim Sichern gehen diese Änderungen verloren.";
+    const QByteArray theirs = lexFile("Ahne#Vorfahr##\nPate#Taufzeuge##\n");
+    // "Trotzdem sichern" writes ours; "Abbrechen" (also from the close
+    // prompt) writes nothing and keeps the changes unsaved.
+    for (const int answer : {0, 1}) {
+        TestWindow t;
+        const QString lex = t.write("Lexikon.LEX", lexFile("Ahne#Vorfahr\n"));
+        auto& w = t.open();
+        w.entries().setCell(0, 1, "Vorfahre");
+        w.LexChanged = true;
+        t.write("Lexikon.LEX", theirs);
+        t.platform.questionAnswers << answer;
+        w.FileLexikonSichern();
+        QCOMPARE(t.platform.questions, QStringList{question});
+        QFile file(lex);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), answer == 0 ? lexFile("Ahne#Vorfahre##\n") : theirs);
+        QCOMPARE(w.LexChanged, answer == 1);
+        t.platform.questions.clear();
+        if (answer == 0) {
+            // The file is ours again: the next save does not ask.
+            w.FileLexikonSichern();
+            QVERIFY(t.platform.questions.isEmpty());
+        } else {
+            t.platform.closeAnswers << Platform::SaveAnswer::Save;
+            t.platform.questionAnswers << 1;
+            QVERIFY(w.Event_CancelClose(false)); // the window stays open
+            QCOMPARE(t.platform.questions, QStringList{question});
+            QCOMPARE(w.LexChanged, true);
+        }
+    }
+    // The same bytes written again (a sync tool) are no change.
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", theirs);
+    auto& w = t.open();
+    {
+        QFile same(lex);
+        QVERIFY(same.open(QIODevice::WriteOnly));
+        same.write(theirs);
+        QVERIFY(same.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
+    w.FileLexikonSichern();
+    QVERIFY(t.platform.questions.isEmpty());
+}
+
+void TestStore::changeOnDiskIsNoticed()
+{
+    TestWindow t;
+    const QString lex = t.write("Lexikon.LEX", lexFile("Ahne#Vorfahr##\nPate#Taufzeuge##\n"));
+    auto& w = t.open();
+    w.ListBox1->selectRow(1);
+    // Another program saves as most do: a new file renamed over the old one.
+    const auto otherProgramSaves = [&](const QByteArray& body) {
+        const QString beside = t.write(lex + ".neu", lexFile(body));
+        QVERIFY(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(lex).constData()) == 0);
+    };
+    // Nothing unsaved: the file is read again, the entry being read stays selected.
+    otherProgramSaves("Abt#Vorsteher##\nAhne#Vorfahr##\nPate#Taufzeuge##\n");
+    QTRY_COMPARE(w.entries().count(), 3);
+    QCOMPARE(w.ListBox1->selectionModel()->selectedRows().value(0).row(), 2);
+    QCOMPARE(w.Label3->text(), QString("Pate"));
+    QCOMPARE(w.LexChanged, false);
+    // Watched again after the rename: a second change is read as well.
+    otherProgramSaves("Ahne#Vorfahr##\n");
+    QTRY_COMPARE(w.entries().count(), 1);
+    // Unsaved changes stay, and the change on disk is told once, not modally.
+    w.entries().setCell(0, 1, "Vorfahre");
+    w.LexChanged = true;
+    otherProgramSaves("Ahne#Ahnherr##\n");
+    QTRY_COMPARE(t.platform.passingNotices.size(), 1);
+    w.fileChangedOnDisk();
+    QCOMPARE(t.platform.passingNotices.size(), 1);
+    QCOMPARE(tableRows(w.entries()), QStringList{"Ahne|Vorfahre||"});
+    QVERIFY(t.platform.notices.isEmpty());
 }
 
 void TestStore::failedSyncOrCloseIsAFailedSave()

@@ -13,11 +13,13 @@ struct TestWindow {
     ScriptedPlatform platform;
     QTemporaryDir appDir;
     QTemporaryDir desktop;
+    QTemporaryDir dataDir;
 
     TestWindow()
     {
         platform.appFolder = appDir.path();
         platform.desktop = desktop.path();
+        platform.dataFolder = dataDir.path();
         setPlatform(&platform);
         if (lexikonExists())
             delete &Lexikon();

@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
@@ -86,6 +87,25 @@ Platform::SaveAnswer QtPlatform::askSaveChanges(const QString& message, const QS
     return SaveAnswer::Cancel;
 }
 
+int QtPlatform::ask(const QString& message, const QString& explanation, const QStringList& buttons,
+                    int defaultButton, int escapeButton)
+{
+    QList<BoxButton> boxButtons;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        boxButtons.append({buttons[i], i == escapeButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole});
+    const int pressed = execBox(QMessageBox::Question, message, explanation, boxButtons, defaultButton, escapeButton);
+    return pressed < 0 ? escapeButton : pressed;
+}
+
+void QtPlatform::passingNotice(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Vokabo"), text, QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 std::optional<QString> QtPlatform::openFile(const QString& title, const QString& folder,
                                             const QString& filter)
 {
@@ -149,6 +169,13 @@ QString QtPlatform::desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString QtPlatform::userDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
 // --- ScriptedPlatform -------------------------------------------------------
 
 void ScriptedPlatform::notice(const QString& text)
@@ -169,6 +196,17 @@ Platform::SaveAnswer ScriptedPlatform::askSaveChanges(const QString& message, co
         return SaveAnswer::Cancel;
     }
     return closeAnswers.takeFirst();
+}
+
+int ScriptedPlatform::ask(const QString& message, const QString& explanation, const QStringList&, int,
+                          int escapeButton)
+{
+    questions << message + QLatin1Char('|') + explanation;
+    if (questionAnswers.isEmpty()) {
+        unexpected << QStringLiteral("question: ") + message;
+        return escapeButton;
+    }
+    return questionAnswers.takeFirst();
 }
 
 std::optional<QString> ScriptedPlatform::openFile(const QString& title, const QString& folder,

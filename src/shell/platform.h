@@ -23,6 +23,12 @@ public:
     virtual void errorReport(const QString& message) = 0;
     // The close prompt: "Sichern", "Nicht sichern" or "Abbrechen".
     virtual SaveAnswer askSaveChanges(const QString& message, const QString& explanation) = 0;
+    // A question with the question icon and its own buttons: the index of the
+    // button pressed, the escape button's when the box goes otherwise.
+    virtual int ask(const QString& message, const QString& explanation, const QStringList& buttons,
+                    int defaultButton, int escapeButton) = 0;
+    // A notice that does not wait for the user.
+    virtual void passingNotice(const QString& text) = 0;
     virtual std::optional<QString> openFile(const QString& title, const QString& folder,
                                             const QString& filter) = 0;
     virtual std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
@@ -39,6 +45,9 @@ public:
     // the user's data folder when the program is installed.
     virtual QString applicationFolder() = 0;
     virtual QString desktopFolder() = 0;
+    // The user's own data folder (made when missing), where the recovery
+    // copy of unsaved changes is kept.
+    virtual QString userDataFolder() = 0;
 };
 
 // The platform in use; the real one unless a test or benchmark installed another.
@@ -51,6 +60,9 @@ public:
     void notice(const QString& text) override;
     void errorReport(const QString& message) override;
     SaveAnswer askSaveChanges(const QString& message, const QString& explanation) override;
+    int ask(const QString& message, const QString& explanation, const QStringList& buttons, int defaultButton,
+            int escapeButton) override;
+    void passingNotice(const QString& text) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,
                                     const QString& filter) override;
     std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
@@ -63,6 +75,7 @@ public:
     void bringToFront() override;
     QString applicationFolder() override;
     QString desktopFolder() override;
+    QString userDataFolder() override;
 };
 
 // A platform for tests and benchmarks: records every notice, error report,
@@ -73,6 +86,9 @@ public:
     QStringList notices;
     QStringList errorReports;
     QStringList dialogs;            // titles / kinds of the file dialogs shown
+    QStringList questions;          // each question's message and explanation, joined by "|"
+    QList<int> questionAnswers;     // the index of the button to press
+    QStringList passingNotices;
     QStringList unexpected;
     QList<std::optional<QString>> openAnswers;
     QList<std::optional<QString>> saveAnswers;
@@ -89,10 +105,14 @@ public:
     int broughtToFront = 0;
     QString appFolder;
     QString desktop;
+    QString dataFolder;
 
     void notice(const QString& text) override;
     void errorReport(const QString& message) override;
     SaveAnswer askSaveChanges(const QString& message, const QString& explanation) override;
+    int ask(const QString& message, const QString& explanation, const QStringList& buttons, int defaultButton,
+            int escapeButton) override;
+    void passingNotice(const QString& text) override { passingNotices << text; }
     std::optional<QString> openFile(const QString& title, const QString& folder,
                                     const QString& filter) override;
     std::optional<QString> saveFile(const QString& folder, const QString& proposedName,
@@ -105,4 +125,5 @@ public:
     void bringToFront() override { ++broughtToFront; }
     QString applicationFolder() override { return appFolder; }
     QString desktopFolder() override { return desktop; }
+    QString userDataFolder() override { return dataFolder; }
 };

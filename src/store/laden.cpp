@@ -76,6 +76,7 @@ bool Lexikon::LexikonLaden()
             if (hadSelection)
                 ListBox1_Change();
             LexChanged = false;
+            rememberFile(FileStamp::of(*LexikonDatei));
         }
         updateCount();
     });

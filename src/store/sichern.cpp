@@ -71,15 +71,24 @@ bool Lexikon::LexikonSichern()
                                    "Bitte sichern Sie das Lexikon in einem anderen Verzeichnis."));
             return false;
         }
+        // Another program's change is not overwritten unseen.
+        if (changedOnDisk()
+            && platform().ask(QStringLiteral("Die Lexikondatei wurde seit dem Laden von einem anderen Programm geändert."),
+                              QStringLiteral("Beim Sichern gehen diese Änderungen verloren."),
+                              {QStringLiteral("Trotzdem sichern"), QStringLiteral("Abbrechen")}, 1, 1)
+                != 0)
+            return false;
         step = QStringLiteral("4.2");
         // The old file is replaced only once the new one is complete.
         file.emplace(path);
         if (!file->open())
             throw WriteError("the file cannot be created");
         step = QStringLiteral("5");
+        FileChecksum checksum;
         auto writeBlock = [&](QByteArray& bytes) {
             if (!file->write(bytes))
                 throw WriteError("writing the file failed");
+            checksum.add(bytes);
             bytes.clear();
         };
         std::optional<BusyCursor> busy(std::in_place);
@@ -114,6 +123,7 @@ bool Lexikon::LexikonSichern()
         }
         // The table as written is the state an undo can come back to unchanged.
         undoStack().setClean();
+        rememberFile(FileStamp::written(file->target(), checksum.result()));
         return true;
     } catch (...) {
         if (step == QStringLiteral("4.2")) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +114,12 @@ Lexikon::Lexikon()
     m_typingPause->setSingleShot(true);
     m_typingPause->setInterval(1500); // a pause in typing ends its step
     connect(m_typingPause, &QTimer::timeout, this, [this] { endTypingBurst(); });
+    m_watcher = new QFileSystemWatcher(this);
+    m_diskSettles = new QTimer(this);
+    m_diskSettles->setSingleShot(true);
+    m_diskSettles->setInterval(300);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_diskSettles, qOverload<>(&QTimer::start));
+    connect(m_diskSettles, &QTimer::timeout, this, [this] { fileChangedOnDisk(); });
 
     createControls();
     createMenus();

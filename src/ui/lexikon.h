@@ -3,6 +3,7 @@
 // handler and every method. Its methods are defined in the folder of the
 // subsystem they belong to.
 #include "calendar/date.h"
+#include "store/filestamp.h"
 #include "store/lexformat.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class SplitterHandle;
 class QCheckBox;
 class QAction;
 class QComboBox;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -155,6 +157,17 @@ public:
     // it is done, which each change moves along with the rows.
     bool replaying() const { return m_replaying; }
     std::vector<qsizetype>& rowsToShow() { return m_rowsToShow; }
+    // --- the file on disk --------------------------------------------------------
+    // Remembers what the lexicon file holds now, as it was just read or
+    // written, and watches it for other programs' changes.
+    void rememberFile(std::optional<FileStamp> stamp);
+    // Whether another program changed the lexicon file since it was last
+    // read or written here.
+    bool changedOnDisk() const;
+    // The lexicon file changed on disk: read again when nothing here is
+    // unsaved, else said once.
+    void fileChangedOnDisk();
+
     // Shows the sort in the header; column -1 shows none.
     void showSortOrder(int column, Qt::SortOrder order);
     void updateCount();
@@ -278,6 +291,11 @@ private:
     std::vector<qsizetype> m_rowsToShow;
     QTimer* m_typingPause = nullptr;
     quint64 m_typingBurst = 0;
+    QString m_stampedFile;                 // the file the stamp describes
+    std::optional<FileStamp> m_fileStamp;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_diskSettles = nullptr;       // a program writes a file in several steps
+    bool m_toldOfDiskChange = false;
 };
 
 // The single main window, created (built and opened) on first use.
