@@ -1,3 +1,4 @@
+#include "shell/endsignals.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
 #include "ui/aboutme.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 
     // An installed Vokabo makes the user's own lexicon on its first start.
     platform().applicationFolder();
+    endCleanlyOnSignals();
 
     // The about window is the start-up screen; the main window appears when it closes.
     aboutme();

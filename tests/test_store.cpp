@@ -1,7 +1,9 @@
 // The lexicon file format, opening and saving.
 #include "testwindow.h"
 
+#include "shell/endsignals.h"
 #include "store/filetypes.h"
+#include "store/recoverycopy.h"
 #include "list/sortkey.h"
 #include "store/lexformat.h"
 
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTableView>
+#include <QTextEdit>
 #include "shell/startup.h"
 
 #include <QFileInfo>
@@ -71,6 +74,9 @@ private slots:
     void saveKilledAtEveryStep();
     void anotherProgramsChangeIsNotOverwritten();
     void changeOnDiskIsNoticed();
+    void recoveryAfterACrash_data();
+    void recoveryAfterACrash();
+    void recoveryOnSignalsAndSessionEnd();
     void failedSyncOrCloseIsAFailedSave();
     void saveKeepsTheFilesIdentity_data();
     void saveKeepsTheFilesIdentity();
@@ -1003,6 +1009,80 @@ void TestStore::changeOnDiskIsNoticed()
     QCOMPARE(t.platform.passingNotices.size(), 1);
     QCOMPARE(tableRows(w.entries()), QStringList{"Ahne|Vorfahre||"});
     QVERIFY(t.platform.notices.isEmpty());
+}
+
+void TestStore::recoveryAfterACrash_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Wiederherstellen") << 0;
+    QTest::newRow("Verwerfen") << 1;
+}
+
+void TestStore::recoveryAfterACrash()
+{
+    QFETCH(int, answer);
+    TestWindow t;
+    const QByteArray old = lexFile("Ahne#Vorfahr##\n");
+    const QString lex = t.write("Lexikon.LEX", old);
+    {
+        auto& w = t.open();
+        w.ListBox1->selectRow(0);
+        QTextCursor end = w.EditField2->textCursor();
+        end.movePosition(QTextCursor::End);
+        end.insertText("e");
+        QVERIFY(w.LexChanged);
+        // Kept within 30 seconds of the change, without waiting for typing to end.
+        auto* timer = w.findChild<QTimer*>("RecoveryTimer");
+        QVERIFY(timer->isActive() && timer->interval() <= 30000);
+        w.keepRecoveryCopy();
+        w.recoveryFile().waitForWrites();
+        delete &w; // the program ends without a word: nothing saved, no question
+    }
+    t.platform.questionAnswers << answer;
+    auto& w = t.open();
+    QCOMPARE(t.platform.questions,
+             QStringList{"Vokabo wurde beendet, ohne die Änderungen zu sichern. Sollen sie wiederhergestellt werden?|"
+                         + QDir::toNativeSeparators(lex)});
+    QFile file(lex);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old); // untouched until the user saves
+    QCOMPARE(tableRows(w.entries()), QStringList{answer == 0 ? "Ahne|Vorfahre||" : "Ahne|Vorfahr||"});
+    QCOMPARE(w.LexChanged, answer == 0);
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+    QCOMPARE(w.recoveryFile().read().has_value(), answer == 0);
+    if (answer == 0) {
+        w.FileLexikonSichern();
+        QVERIFY(!w.recoveryFile().read());
+    }
+}
+
+void TestStore::recoveryOnSignalsAndSessionEnd()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Ahne#Vorfahr##\n"));
+    auto& w = t.open();
+    w.entries().setCell(0, 1, "Vorfahre");
+    w.LexChanged = true;
+    // SIGTERM: the copy is written and the program ends cleanly.
+    endCleanlyOnSignals();
+    QTimer::singleShot(0, qApp, [] { raise(SIGTERM); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    std::optional<RecoveryCopy> copy = w.recoveryFile().read();
+    QVERIFY(copy);
+    QCOMPARE(copy->rows.size(), 1);
+    QCOMPARE(copy->rows[0].cell(1), QString("Vorfahre"));
+    // A logout asks as closing does: "Abbrechen" keeps the session, "Nicht
+    // sichern" lets it end and leaves no copy; without a question allowed the
+    // copy is written.
+    w.recoveryFile().remove();
+    t.platform.closeAnswers << Platform::SaveAnswer::Cancel << Platform::SaveAnswer::DontSave;
+    QVERIFY(!w.sessionMayEnd(true));
+    QVERIFY(w.LexChanged);
+    QVERIFY(w.sessionMayEnd(false));
+    QVERIFY(w.recoveryFile().read());
+    QVERIFY(w.sessionMayEnd(true));
+    QVERIFY(!w.recoveryFile().read());
+    QVERIFY(!w.LexChanged);
 }
 
 void TestStore::failedSyncOrCloseIsAFailedSave()

@@ -1,5 +1,6 @@
 // Closing the main window, and opening another lexicon, with unsaved changes.
 #include "shell/platform.h"
+#include "store/recoverycopy.h"
 #include "ui/lexikon.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ bool Lexikon::Event_CancelClose(bool appQuitting)
             break;
         }
     });
+    // Ending with nothing unsaved, or unsaved changes let go: no copy stays.
+    if (!cancel)
+        recoveryFile().remove();
     return cancel;
 }
 
@@ -49,6 +53,7 @@ bool Lexikon::changesMayGo()
         saveSorted();
         return !LexChanged; // only when the file was written
     case Platform::SaveAnswer::DontSave:
+        recoveryFile().remove();
         return true;
     case Platform::SaveAnswer::Cancel:
         break;

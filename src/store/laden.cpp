@@ -33,6 +33,7 @@ void Lexikon::Event_Open()
         if (LexikonDatei && QFileInfo::exists(*LexikonDatei) && !LexikonLaden())
             LexikonDatei.reset();
         Suchstart = -1;
+        offerRecovery();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "store/entrytable.h"
 #include "store/filetypes.h"
 #include "store/lexformat.h"
+#include "store/recoverycopy.h"
 #include "store/safesave.h"
 #include "ui/lexikon.h"
 
@@ -124,6 +125,7 @@ bool Lexikon::LexikonSichern()
         // The table as written is the state an undo can come back to unchanged.
         undoStack().setClean();
         rememberFile(FileStamp::written(file->target(), checksum.result()));
+        recoveryFile().remove();
         return true;
     } catch (...) {
         if (step == QStringLiteral("4.2")) {

@@ -5,12 +5,14 @@
 #include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
+#include "store/recoverycopy.h"
 #include "ui/anchors.h"
 #include "ui/splitter.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUndoStack>
@@ -114,6 +117,14 @@ Lexikon::Lexikon()
     m_typingPause->setSingleShot(true);
     m_typingPause->setInterval(1500); // a pause in typing ends its step
     connect(m_typingPause, &QTimer::timeout, this, [this] { endTypingBurst(); });
+    const QString dataFolder = platform().userDataFolder();
+    m_recovery = std::make_unique<RecoveryFile>(
+        dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("Wiederherstellung.lex")));
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(10000);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] { keepRecoveryCopy(); });
     m_watcher = new QFileSystemWatcher(this);
     m_diskSettles = new QTimer(this);
     m_diskSettles->setSingleShot(true);
@@ -123,6 +134,14 @@ Lexikon::Lexikon()
 
     createControls();
     createMenus();
+#if QT_CONFIG(sessionmanager)
+    // The desktop session ends (a logout): asked as on closing.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!sessionMayEnd(session.allowsInteraction()))
+            session.cancel();
+        session.release();
+    });
+#endif
 
     const int menuHeight = MenuBar1->sizeHint().height();
     setMinimumSize(550, 64 + menuHeight);
@@ -204,6 +223,16 @@ void Lexikon::createControls()
     connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
+    // Any change to the table is in the recovery copy within the timer's time.
+    const auto changed = [this] {
+        if (!m_recoveryTimer->isActive())
+            m_recoveryTimer->start();
+    };
+    connect(m_entries, &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_entries, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(m_entries, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_entries, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
         const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
         pushChange(new ReorderRows(*this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));

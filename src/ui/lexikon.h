@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Sep;
 class SplitterHandle;
 class QCheckBox;
 class QAction;
+class RecoveryFile;
 class QComboBox;
 class QFileSystemWatcher;
 class QFrame;
@@ -157,6 +159,22 @@ public:
     // it is done, which each change moves along with the rows.
     bool replaying() const { return m_replaying; }
     std::vector<qsizetype>& rowsToShow() { return m_rowsToShow; }
+    // --- the recovery copy ----------------------------------------------------------
+    RecoveryFile& recoveryFile() const { return *m_recovery; }
+    // Writes the recovery copy of unsaved changes in the background, or
+    // removes it when nothing is unsaved (the timer's slot).
+    void keepRecoveryCopy();
+    // At start-up: a copy left by a program that ended without saving is
+    // offered back.
+    void offerRecovery();
+    // SIGTERM, SIGHUP or SIGINT: unsaved changes go into the recovery copy
+    // at once, before the program ends.
+    void endBySignal();
+    // The desktop session ends: asked as the close prompt asks when it may
+    // (false keeps the session from ending), else the changes go into the
+    // recovery copy.
+    bool sessionMayEnd(bool mayAsk);
+
     // --- the file on disk --------------------------------------------------------
     // Remembers what the lexicon file holds now, as it was just read or
     // written, and watches it for other programs' changes.
@@ -291,6 +309,8 @@ private:
     std::vector<qsizetype> m_rowsToShow;
     QTimer* m_typingPause = nullptr;
     quint64 m_typingBurst = 0;
+    std::unique_ptr<RecoveryFile> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;     // a copy is kept at most this long after a change
     QString m_stampedFile;                 // the file the stamp describes
     std::optional<FileStamp> m_fileStamp;
     QFileSystemWatcher* m_watcher = nullptr;
