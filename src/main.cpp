@@ -1,4 +1,5 @@
 #include "shell/endsignals.h"
+#include "shell/instance.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
 #include "ui/aboutme.h"
@@ -25,6 +26,14 @@ int main(int argc, char** argv)
     arguments.process(app);
     if (!arguments.positionalArguments().isEmpty())
         setStartFile(QFileInfo(arguments.positionalArguments().constFirst()).absoluteFilePath());
+
+    // One Vokabo per user: a later start hands its file over and ends.
+    const QString serverName = instanceServerName();
+    if (handOverToRunningVokabo(serverName, startFile()))
+        return 0;
+    InstanceServer laterStarts;
+    laterStarts.listen(serverName);
+    QObject::connect(&laterStarts, &InstanceServer::startedAgain, &answerLaterStart);
 
     // An installed Vokabo makes the user's own lexicon on its first start.
     platform().applicationFolder();

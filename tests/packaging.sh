@@ -53,8 +53,11 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     # about window until it is stopped).
     dpkg-deb -x "$deb" "$work/root"
     home="$work/home"
-    mkdir -p "$home"
-    env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen timeout 5 "$work/root/usr/bin/vokabo" >/dev/null 2>&1 || true
+    mkdir -p "$home" "$work/run"
+    chmod 700 "$work/run"
+    # Its own runtime folder: a Vokabo running elsewhere would take the start over.
+    env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
+        timeout 5 "$work/root/usr/bin/vokabo" >/dev/null 2>&1 || true
     cmp "$home/.local/share/Vokabo/Lexikon.LEX" "$src/data/Lexikon.LEX" || fail "the user's lexicon was not made from the sample"
 else
     echo "dpkg-deb or dpkg-shlibdeps not installed: package not built"

@@ -2,12 +2,15 @@
 #include "testwindow.h"
 
 #include "shell/errors.h"
+#include "shell/instance.h"
 
 #include "shell/startup.h"
 #include "ui/aboutme.h"
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,6 +28,9 @@
 #include <new>
 #include <regex>
 #include <typeinfo>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -52,6 +58,9 @@ private slots:
     void aboutWindow();
     void startupNoticeAfterTheAboutWindow();
     void programGoesOnAfterTheAboutWindow();
+    void secondStartHandsOverItsFile();
+    void leftoverSocketIsTakenOver();
+    void runningWindowOpensAHandedFile();
     void messageBoxGoesWithItsParent();
     void aboutLinks();
 
@@ -519,6 +528,72 @@ void TestShell::programGoesOnAfterTheAboutWindow()
     });
     watch.start(0);
     QCOMPARE(QCoreApplication::exec(), 1); // 0: the program ended by itself
+}
+
+void TestShell::secondStartHandsOverItsFile()
+{
+    // The real program started again, with a file, while one runs: it hands
+    // the file over and ends.
+    QTemporaryDir runtime;
+    const QString name = runtime.filePath("vokabo.socket");
+    InstanceServer running;
+    QVERIFY(running.listen(name));
+    QSignalSpy started(&running, &InstanceServer::startedAgain);
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(VOKABO_PROGRAM, {"Verein.lex"});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(started.wait(5000));
+    QCOMPARE(started.first().first().toString(), QDir::current().absoluteFilePath("Verein.lex"));
+    // Without a file: just to the front.
+    QVERIFY(handOverToRunningVokabo(name, std::nullopt));
+    QVERIFY(started.wait(5000));
+    QCOMPARE(started.last().first().toString(), QString());
+}
+
+void TestShell::leftoverSocketIsTakenOver()
+{
+    // A crashed program leaves its socket behind, with nobody listening.
+    QTemporaryDir runtime;
+    const QString name = runtime.filePath("vokabo.socket");
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(name).constData(), sizeof address.sun_path);
+    QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+    QVERIFY(QFileInfo::exists(name));
+    QVERIFY(!handOverToRunningVokabo(name, std::nullopt));
+    InstanceServer running;
+    QVERIFY(running.listen(name));
+    // A second server under the same name is refused while this one runs.
+    InstanceServer another;
+    QVERIFY(!another.listen(name));
+}
+
+void TestShell::runningWindowOpensAHandedFile()
+{
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Ahne#Vorfahr\n"));
+    const QString other = t.write(t.desktop.filePath("Verein.lex"), lexFile("Pate#Taufzeuge\n"));
+    auto& w = t.open();
+    w.entries().setCell(0, 1, "Vorfahre");
+    w.LexChanged = true;
+    // Unsaved changes are asked about first, as the open command does.
+    t.platform.closeAnswers << Platform::SaveAnswer::Cancel << Platform::SaveAnswer::DontSave;
+    answerLaterStart(other);
+    QCOMPARE(w.entries().cell(0, 0), QString("Ahne"));
+    answerLaterStart(other);
+    QCOMPARE(w.entries().cell(0, 0), QString("Pate"));
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(other));
+    QCOMPARE(t.platform.broughtToFront, 2 + 2); // by the question and by the start
+    answerLaterStart(t.desktop.filePath("fehlt.lex"));
+    QCOMPARE(t.platform.notices, QStringList{"Lexikon konnte nicht geöffnet werden"});
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(other));
 }
 
 void TestShell::messageBoxGoesWithItsParent()

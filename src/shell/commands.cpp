@@ -3,6 +3,8 @@
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 
+#include <QFileInfo>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +51,26 @@ void Lexikon::LexikonOeffnen()
     // refused file.
     const std::optional<QString> previous = LexikonDatei;
     LexikonDatei.reset();
+    if (!LexikonLaden())
+        LexikonDatei = previous;
+}
+
+void Lexikon::startedAgain(const QString& file)
+{
+    showNormal();
+    raise();
+    platform().bringToFront();
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo::exists(file)) {
+        hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
+        return;
+    }
+    if (!changesMayGo())
+        return;
+    // As the open command does with the file chosen.
+    const std::optional<QString> previous = LexikonDatei;
+    LexikonDatei = file;
     if (!LexikonLaden())
         LexikonDatei = previous;
 }

@@ -159,6 +159,10 @@ public:
     // it is done, which each change moves along with the rows.
     bool replaying() const { return m_replaying; }
     std::vector<qsizetype>& rowsToShow() { return m_rowsToShow; }
+    // Vokabo was started again: this window comes to the front and opens the
+    // file named (asking about unsaved changes first), if any.
+    void startedAgain(const QString& file);
+
     // --- the recovery copy ----------------------------------------------------------
     RecoveryFile& recoveryFile() const { return *m_recovery; }
     // Writes the recovery copy of unsaved changes in the background, or
