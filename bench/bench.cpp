@@ -5,9 +5,12 @@
 #include "list/duplicates.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
+#include "store/recoverycopy.h"
 #include "ui/lexikon.h"
 
 #include <QApplication>
+#include <QTextEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +116,8 @@ int main(int argc, char** argv)
     ScriptedPlatform scripted;
     scripted.appFolder = dir.filePath("empty"); // the window starts without a lexicon
     scripted.desktop = dir.path();
+    scripted.dataFolder = dir.filePath("data");
+    QDir().mkpath(scripted.dataFolder);
     setPlatform(&scripted);
 
     // The generated lexicon, or the file a user names.
@@ -202,6 +207,20 @@ int main(int argc, char** argv)
     for (const QString& prefix : prefixes)
         w.EditField1->setText(prefix);
     report("search keystroke, per keystroke", timer.nsecsElapsed() / 1e3 / prefixes.size(), "us");
+
+    // The recovery copy of unsaved changes: the window hands the rows over
+    // and goes on; the copy is written in the background, typing goes on.
+    w.ListBox1->selectRow(0);
+    w.LexChanged = true;
+    timer.restart();
+    w.keepRecoveryCopy();
+    report("recovery copy, the window's part", timer.nsecsElapsed() / 1e3, "us");
+    timer.restart();
+    for (int i = 0; i < 100; ++i)
+        w.EditField2->insertPlainText(QStringLiteral("x"));
+    report("keystroke while the copy is written", timer.nsecsElapsed() / 1e6 / 100, "ms");
+    w.recoveryFile().waitForWrites();
+    report("recovery copy written, all told", timer.nsecsElapsed() / 1e6, "ms");
 
     // Explanations of a million characters, without and with spaces: selecting
     // their row must not freeze the window.
