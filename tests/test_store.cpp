@@ -44,6 +44,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void binaryAndInvalidUtf8();
+    void mixedEncodingsSavedAsUtf8();
     void readStopsAtHeaderOfOtherFile();
     void readFailureThrows();
     void failedReadKeepsTable();
@@ -99,8 +100,19 @@ void TestStore::entryLineBytes_data()
     // Old files: a line that is not UTF-8 is Windows-1252, every letter kept.
     QTest::newRow("Windows-1252") << QByteArray("M\xFCller#Ma\xDF \x80 \x84x\x93#\x81")
                                   << QStringList{"Müller", "Maß € „x“", QString(QChar(0x81)), ""};
-    QTest::newRow("invalid UTF-8 makes the whole line Windows-1252")
-        << QByteArray("\xC3\xA4#\xFC") << QStringList{"Ã¤", "ü", "", ""};
+    // A stray Windows-1252 byte garbles only itself.
+    QTest::newRow("UTF-8 beside a Windows-1252 byte")
+        << QByteArray("\xC3\xA4#\xFC") << QStringList{"ä", "ü", "", ""};
+    QTest::newRow("mixed line") << QByteArray("Stra\xC3\x9F" "e mit Gru\xDF#\x84" "B\xC3\xBCrger\x93")
+                                << QStringList{"Straße mit Gruß", "„Bürger“", "", ""};
+    QTest::newRow("Windows-1252 letters before quote marks")
+        << QByteArray("\x84Gru\xDF\x93 \xAB\xDC\xBB 5\xB0#M\xFCller")
+        << QStringList{"„Gruß“ «Ü» 5°", "Müller", "", ""};
+    QTest::newRow("sequence cut short at the end of the line")
+        << QByteArray("\xC3\xBC#x\xE2\x82") << QStringList{"ü", "xâ‚", "", ""};
+    QTest::newRow("overlong, surrogate and out-of-range sequences")
+        << QByteArray("\xC0\xAF#\xE0\x80\xAF#\xED\xA0\x80#\xF4\x90\x80\x80\xF0\x9F\x98\x80")
+        << QStringList{"À¯", "à€¯", "í\u00A0€", "ô\u0090€€😀"};
     QTest::newRow("byte-order marks inside fields are kept")
         << QByteArray("\xEF\xBB\xBF" "a#\xEF\xBB\xBF" "b#c\xEF\xBB\xBF")
         << QStringList{QChar(0xFEFF) + QString("a"), QChar(0xFEFF) + QString("b"), "c" + QString(QChar(0xFEFF)), ""};
@@ -355,6 +367,20 @@ void TestStore::binaryAndInvalidUtf8()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     QVERIFY2(saved.endsWith("M\xC3\xBCller#B\xC3\xA4" "cker##\n"), saved.toHex().constData());
+}
+
+void TestStore::mixedEncodingsSavedAsUtf8()
+{
+    // An old file's line partly retyped in UTF-8 loads with every letter, and
+    // the save writes it back as UTF-8 throughout.
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Stra\xC3\x9F" "e#mit Gru\xDF\nM\xFCller#B\xE4" "cker\n"));
+    auto& w = t.open();
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Straße|mit Gruß||", "Müller|Bäcker||"}));
+    w.FileLexikonSichern();
+    QFile f(*w.LexikonDatei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), lexFile("M\xC3\xBCller#B\xC3\xA4" "cker##\nStra\xC3\x9F" "e#mit Gru\xC3\x9F##\n"));
 }
 
 namespace {
