@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTableView>
+#include <QUndoStack>
 #include "shell/startup.h"
 
 #include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -51,6 +53,8 @@ private slots:
     void openCommandDialog();
     void openCommandCancelledKeepsFile();
     void openCommandRefusedFileKeepsFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void shippedLexicon();
     void merge_data();
     void merge();
@@ -555,6 +559,57 @@ void TestStore::openCommandRefusedFileKeepsFile()
     w.LexikonOeffnen();
     QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
     // A save must not write the lexicon over the refused file.
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+}
+
+void TestStore::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("open command") << "open";
+    QTest::newRow("merge command") << "merge";
+    QTest::newRow("default lexicon at start-up") << "startup";
+    QTest::newRow("default lexicon a link to a FIFO") << "link";
+    QTest::newRow("command line") << "command line";
+}
+
+void TestStore::onlyRegularFilesAreRead()
+{
+    // A FIFO would keep the program waiting for a writer for ever: it is
+    // refused at once, without being opened.
+    QFETCH(QString, how);
+    TestWindow t;
+    const QString fifo = t.desktop.filePath("fifo.lex");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notice = "Lexikon konnte nicht geöffnet werden";
+    if (how == "startup" || how == "link" || how == "command line") {
+        const QString lex = t.appDir.filePath("Lexikon.LEX");
+        if (how == "startup")
+            QCOMPARE(mkfifo(QFile::encodeName(lex).constData(), 0600), 0);
+        else if (how == "link")
+            QVERIFY(QFile::link(fifo, lex));
+        else
+            t.write(lex, lexFile("Pate#Taufzeuge\n"));
+        setStartFile(how == "command line" ? std::optional(fifo) : std::nullopt);
+        auto& w = t.open();
+        setStartFile(std::nullopt);
+        QCOMPARE(t.platform.notices, QStringList{notice});
+        QCOMPARE(w.entries().count(), 0);
+        // The refused file is not the document: a save asks where to write.
+        QCOMPARE(w.LexikonDatei, std::nullopt);
+        return;
+    }
+    const QString lex = t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
+    auto& w = t.open();
+    t.platform.openAnswers << fifo;
+    if (how == "open")
+        w.LexikonOeffnen();
+    else
+        w.LexikonHinzufuegen();
+    QCOMPARE(t.platform.dialogs, QStringList{"open: Wähle Lexikon"});
+    QCOMPARE(t.platform.notices, QStringList{notice});
+    QCOMPARE(tableRows(w.entries()), QStringList{"Pate|Taufzeuge||"});
+    QCOMPARE(w.LexChanged, false);
+    QCOMPARE(w.undoStack().count(), 0);
     QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
 }
 
