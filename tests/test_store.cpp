@@ -112,6 +112,8 @@ void TestStore::entryLineBytes_data()
     QTest::newRow("Windows-1252 letters before quote marks")
         << QByteArray("\x84Gru\xDF\x93 \xAB\xDC\xBB 5\xB0#M\xFCller")
         << QStringList{"„Gruß“ «Ü» 5°", "Müller", "", ""};
+    QTest::newRow("byte-order mark beside a Windows-1252 byte")
+        << QByteArray("\xEF\xBB\xBF<title>#\xFC") << QStringList{QChar(0xFEFF) + QString("<title>"), "ü", "", ""};
     QTest::newRow("sequence cut short at the end of the line")
         << QByteArray("\xC3\xBC#x\xE2\x82") << QStringList{"ü", "xâ‚", "", ""};
     QTest::newRow("overlong, surrogate and out-of-range sequences")

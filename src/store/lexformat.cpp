@@ -122,7 +122,16 @@ QString fromMixedLine(QByteArrayView bytes)
             text += QChar(b);
             ++i;
         } else if (const qsizetype n = utf8SequenceLength(bytes.sliced(i))) {
-            text += QString::fromUtf8(bytes.sliced(i, n));
+            // Decoded here: Qt's decoder would drop a byte-order mark at its start.
+            char32_t code = b & (0x7F >> n);
+            for (qsizetype k = 1; k < n; ++k)
+                code = (code << 6) | (uchar(bytes[i + k]) & 0x3F);
+            if (QChar::requiresSurrogates(code)) {
+                text += QChar(QChar::highSurrogate(code));
+                text += QChar(QChar::lowSurrogate(code));
+            } else {
+                text += QChar(char16_t(code));
+            }
             i += n;
         } else {
             text += QChar(fromWindows1252(b));
