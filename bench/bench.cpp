@@ -222,11 +222,20 @@ int main(int argc, char** argv)
     w.recoveryFile().waitForWrites();
     report("recovery copy written, all told", timer.nsecsElapsed() / 1e6, "ms");
 
-    // Explanations of a million characters, without and with spaces: selecting
-    // their row must not freeze the window.
+    // Explanations of a million characters, without and with spaces, and of
+    // 10 and 50 MB (a pasted file, shown cut): selecting their row must not
+    // freeze the window.
+    const QList<QPair<int, const char*>> longExplanations{
+        {1, "select 1,000,000 characters, no spaces"},
+        {3, "select 1,000,000 characters, spaces"},
+        {5, "select 10 MB, lines of 80 characters"},
+        {7, "select 50 MB, no line breaks"},
+    };
     w.entries().setCell(1, 1, QString(1000000, QLatin1Char('x')));
     w.entries().setCell(3, 1, QStringLiteral("abcdefghi ").repeated(100000));
-    for (int row : {1, 3}) {
+    w.entries().setCell(5, 1, (QStringLiteral("abcdefghi ").repeated(8) + QLatin1Char('\n')).repeated(123457));
+    w.entries().setCell(7, 1, QStringLiteral("abcdefghi ").repeated(5000000));
+    for (const auto& [row, what] : longExplanations) {
         w.ListBox1->selectRow(0);
         app.processEvents();
         timer.restart();
@@ -234,8 +243,7 @@ int main(int argc, char** argv)
         w.ListBox1->scrollTo(w.entries().index(row, 1));
         w.repaint();
         app.processEvents();
-        report(row == 1 ? "select 1,000,000 characters, no spaces" : "select 1,000,000 characters, spaces",
-               timer.nsecsElapsed() / 1e6, "ms");
+        report(what, timer.nsecsElapsed() / 1e6, "ms");
     }
 
     // Deleting 100,000 selected rows, every other one: 100,000 runs.

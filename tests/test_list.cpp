@@ -3,6 +3,7 @@
 
 #include "list/clipboard.h"
 #include "list/duplicates.h"
+#include "list/explanationcut.h"
 #include "list/listpaint.h"
 #include "list/sortkey.h"
 
@@ -51,6 +52,10 @@ private slots:
     void explanationWriteBackAndBoldFirstLine();
     void explanationEditorWaitsForASelection();
     void explanationFocusLossBeforeClick();
+    void explanationCut_data();
+    void explanationCut();
+    void longExplanationShownCut_data();
+    void longExplanationShownCut();
     void cellRowFollowsReordering();
     void newRow();
     void newRowThenExplanation();
@@ -783,6 +788,96 @@ void TestList::explanationFocusLossBeforeClick()
     QCOMPARE(w.CellRow, qint64(1));
     QCOMPARE(tableRows(w.entries()), (QStringList{"Pate|Taufpate||", "Hufe|Land||"}));
     QCOMPARE(w.LexChanged, true);
+}
+
+void TestList::explanationCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("cut");
+    const QString notice = "\n" + QString::fromUtf16(kCutNotice);
+    // The editor takes 10 characters in 3 lines, and shows 10 in 2 of a longer one.
+    QTest::newRow("fits") << "abc\nde\nfg" << true << "";
+    QTest::newRow("too many characters") << "abcdefghijk" << false << "abcdefghij" + notice;
+    QTest::newRow("too many lines") << "a\nb\nc\nd" << false << "a\nb" + notice;
+    QTest::newRow("cut at a line end near the limit") << "abcdefghi\njklmn" << false << "abcdefghi" + notice;
+    QTest::newRow("a character of two units stays whole")
+        << "abcdefghi" + QString::fromUtf16(u"😀") + "jk" << false << "abcdefghi" + notice;
+}
+
+void TestList::explanationCut()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QFETCH(QString, cut);
+    QCOMPARE(fitsEditor(text, {10, 3}), fits);
+    if (!fits)
+        QCOMPARE(cutExplanation(text, {10, 2}), cut);
+}
+
+void TestList::longExplanationShownCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("too many characters")
+        << "Anfang\n" + QStringLiteral("abcdefghi ").repeated(kEditableExplanation.characters / 10) + "Ende";
+    QTest::newRow("too many lines") << "Anfang\n" + QStringLiteral("ab\n").repeated(kEditableExplanation.lines) + "Ende";
+}
+
+void TestList::longExplanationShownCut()
+{
+    // An explanation too long for the editor is shown cut and read-only; the
+    // entry keeps it whole through clicks, keys and a save.
+    QFETCH(QString, text);
+    TestWindow t;
+    auto& w = t.open();
+    w.entries().setRows({{"Abschrift", text, "", ""}, {"Pate", "Taufzeuge\nbei der Taufe", "", ""}});
+    w.ListBox1->selectRow(0);
+    const QString shown = w.EditField2->toPlainText();
+    QVERIFY(w.EditField2->isReadOnly());
+    QVERIFY(w.EditField2->isEnabled());
+    QVERIFY(shown.startsWith("Anfang\n"));
+    QVERIFY(shown.endsWith("\n" + QString::fromUtf16(kCutNotice)));
+    QVERIFY(shown.size() < text.size());
+
+    QApplication::setActiveWindow(&w);
+    w.EditField2->setFocus();
+    QVERIFY(w.EditField2->hasFocus());
+    w.EditField2->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.EditField2, "xy");
+    QTest::keyClick(w.EditField2, Qt::Key_Backspace);
+    QTest::keyClick(w.EditField2, Qt::Key_Return);
+    QApplication::clipboard()->setText("eingefügt");
+    t.platform.command = true;
+    QTest::keyClick(w.EditField2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.EditField2, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.EditField2->toPlainText(), shown);
+    QTest::keyClick(w.EditField2, Qt::Key_X, Qt::ControlModifier);
+    t.platform.command = false;
+    QCOMPARE(w.EditField2->toPlainText(), shown);
+    w.EditField1->setFocus(); // out of the editor
+    QVERIFY(!w.EditField2->hasFocus());
+    QVERIFY(w.entries().cell(0, 1) == text);
+    QCOMPARE(w.undoStack().count(), 0);
+    QCOMPARE(w.LexChanged, false);
+
+    w.FileLexikonSichern();
+    QFile saved(*w.LexikonDatei);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const LexiconContent content = parseLexicon(saved.readAll());
+    QCOMPARE(content.rows.size(), 2);
+    QCOMPARE(content.rows[0].cell(1).size(), text.size());
+    QVERIFY(content.rows[0].cell(1) == text);
+    QVERIFY(w.entries().cell(0, 1) == text);
+
+    // A normal entry is editable again, whole.
+    QTest::mouseClick(w.ListBox1->viewport(), Qt::LeftButton, {},
+                      w.ListBox1->visualRect(w.entries().index(1, 0)).center());
+    QCOMPARE(selectedRows(w), QList<int>{1});
+    QVERIFY(!w.EditField2->isReadOnly());
+    QCOMPARE(w.EditField2->toPlainText(), QString("Taufzeuge\nbei der Taufe"));
+    typeExplanation(w, "n");
+    QCOMPARE(w.entries().cell(1, 1), QString("Taufzeuge\nbei der Taufen"));
+    QVERIFY(w.entries().cell(0, 1) == text);
 }
 
 void TestList::cellRowFollowsReordering()

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QUndoStack>
 #include "shell/startup.h"
 
 #include <QFileInfo>
@@ -50,12 +51,15 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void binaryAndInvalidUtf8();
+    void mixedEncodingsSavedAsUtf8();
     void readStopsAtHeaderOfOtherFile();
     void readFailureThrows();
     void failedReadKeepsTable();
     void openCommandDialog();
     void openCommandCancelledKeepsFile();
     void openCommandRefusedFileKeepsFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void shippedLexicon();
     void merge_data();
     void merge();
@@ -113,8 +117,21 @@ void TestStore::entryLineBytes_data()
     // Old files: a line that is not UTF-8 is Windows-1252, every letter kept.
     QTest::newRow("Windows-1252") << QByteArray("M\xFCller#Ma\xDF \x80 \x84x\x93#\x81")
                                   << QStringList{"Müller", "Maß € „x“", QString(QChar(0x81)), ""};
-    QTest::newRow("invalid UTF-8 makes the whole line Windows-1252")
-        << QByteArray("\xC3\xA4#\xFC") << QStringList{"Ã¤", "ü", "", ""};
+    // A stray Windows-1252 byte garbles only itself.
+    QTest::newRow("UTF-8 beside a Windows-1252 byte")
+        << QByteArray("\xC3\xA4#\xFC") << QStringList{"ä", "ü", "", ""};
+    QTest::newRow("mixed line") << QByteArray("Stra\xC3\x9F" "e mit Gru\xDF#\x84" "B\xC3\xBCrger\x93")
+                                << QStringList{"Straße mit Gruß", "„Bürger“", "", ""};
+    QTest::newRow("Windows-1252 letters before quote marks")
+        << QByteArray("\x84Gru\xDF\x93 \xAB\xDC\xBB 5\xB0#M\xFCller")
+        << QStringList{"„Gruß“ «Ü» 5°", "Müller", "", ""};
+    QTest::newRow("byte-order mark beside a Windows-1252 byte")
+        << QByteArray("\xEF\xBB\xBF<title>#\xFC") << QStringList{QChar(0xFEFF) + QString("<title>"), "ü", "", ""};
+    QTest::newRow("sequence cut short at the end of the line")
+        << QByteArray("\xC3\xBC#x\xE2\x82") << QStringList{"ü", "xâ‚", "", ""};
+    QTest::newRow("overlong, surrogate and out-of-range sequences")
+        << QByteArray("\xC0\xAF#\xE0\x80\xAF#\xED\xA0\x80#\xF4\x90\x80\x80\xF0\x9F\x98\x80")
+        << QStringList{"À¯", "à€¯", "í\u00A0€", "ô\u0090€€😀"};
     QTest::newRow("byte-order marks inside fields are kept")
         << QByteArray("\xEF\xBB\xBF" "a#\xEF\xBB\xBF" "b#c\xEF\xBB\xBF")
         << QStringList{QChar(0xFEFF) + QString("a"), QChar(0xFEFF) + QString("b"), "c" + QString(QChar(0xFEFF)), ""};
@@ -371,6 +388,20 @@ void TestStore::binaryAndInvalidUtf8()
     QVERIFY2(saved.endsWith("M\xC3\xBCller#B\xC3\xA4" "cker##\n"), saved.toHex().constData());
 }
 
+void TestStore::mixedEncodingsSavedAsUtf8()
+{
+    // An old file's line partly retyped in UTF-8 loads with every letter, and
+    // the save writes it back as UTF-8 throughout.
+    TestWindow t;
+    t.write("Lexikon.LEX", lexFile("Stra\xC3\x9F" "e#mit Gru\xDF\nM\xFCller#B\xE4" "cker\n"));
+    auto& w = t.open();
+    QCOMPARE(tableRows(w.entries()), (QStringList{"Straße|mit Gruß||", "Müller|Bäcker||"}));
+    w.FileLexikonSichern();
+    QFile f(*w.LexikonDatei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), lexFile("M\xC3\xBCller#B\xC3\xA4" "cker##\nStra\xC3\x9F" "e#mit Gru\xC3\x9F##\n"));
+}
+
 namespace {
 // A file of `size` bytes that starts with `head` and then repeats "x#y\n". It
 // counts what was read from it; from read call `failAt` on, reading fails.
@@ -543,6 +574,57 @@ void TestStore::openCommandRefusedFileKeepsFile()
     w.LexikonOeffnen();
     QCOMPARE(t.platform.notices, QStringList{"Falsche Daten"});
     // A save must not write the lexicon over the refused file.
+    QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
+}
+
+void TestStore::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("open command") << "open";
+    QTest::newRow("merge command") << "merge";
+    QTest::newRow("default lexicon at start-up") << "startup";
+    QTest::newRow("default lexicon a link to a FIFO") << "link";
+    QTest::newRow("command line") << "command line";
+}
+
+void TestStore::onlyRegularFilesAreRead()
+{
+    // A FIFO would keep the program waiting for a writer for ever: it is
+    // refused at once, without being opened.
+    QFETCH(QString, how);
+    TestWindow t;
+    const QString fifo = t.desktop.filePath("fifo.lex");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notice = "Lexikon konnte nicht geöffnet werden";
+    if (how == "startup" || how == "link" || how == "command line") {
+        const QString lex = t.appDir.filePath("Lexikon.LEX");
+        if (how == "startup")
+            QCOMPARE(mkfifo(QFile::encodeName(lex).constData(), 0600), 0);
+        else if (how == "link")
+            QVERIFY(QFile::link(fifo, lex));
+        else
+            t.write(lex, lexFile("Pate#Taufzeuge\n"));
+        setStartFile(how == "command line" ? std::optional(fifo) : std::nullopt);
+        auto& w = t.open();
+        setStartFile(std::nullopt);
+        QCOMPARE(t.platform.notices, QStringList{notice});
+        QCOMPARE(w.entries().count(), 0);
+        // The refused file is not the document: a save asks where to write.
+        QCOMPARE(w.LexikonDatei, std::nullopt);
+        return;
+    }
+    const QString lex = t.write("Lexikon.LEX", lexFile("Pate#Taufzeuge\n"));
+    auto& w = t.open();
+    t.platform.openAnswers << fifo;
+    if (how == "open")
+        w.LexikonOeffnen();
+    else
+        w.LexikonHinzufuegen();
+    QCOMPARE(t.platform.dialogs, QStringList{"open: Wähle Lexikon"});
+    QCOMPARE(t.platform.notices, QStringList{notice});
+    QCOMPARE(tableRows(w.entries()), QStringList{"Pate|Taufzeuge||"});
+    QCOMPARE(w.LexChanged, false);
+    QCOMPARE(w.undoStack().count(), 0);
     QCOMPARE(w.LexikonDatei, std::optional<QString>(lex));
 }
 

@@ -103,6 +103,8 @@ bool apply(Field* target, const QString& key, QClipboard* clipboard, class Lexik
         select(target, state.text.size(), 0);
     } else if (k == u'a') {
         select(target, 0, state.text.size());
+    } else if ((k == u'x' || k == u'v') && target->isReadOnly()) {
+        return false; // a cut explanation: its text is not the entry's
     } else if (k == u'x') {
         clipboard->setText(state.text.mid(state.selectionStart, state.selectionLength));
         const TextState cut = cutSelection(state);

@@ -3,6 +3,7 @@
 #include "list/explanation.h"
 
 #include "list/celltext.h"
+#include "list/explanationcut.h"
 #include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
@@ -22,8 +23,17 @@ QString explanationText(const QTextEdit* editor)
     return text;
 }
 
-void Lexikon::showExplanation(const QString& text)
+void Lexikon::showExplanation(const QString& explanation)
 {
+    // An explanation too long for the editor is shown cut and read-only;
+    // nothing of the cut text may ever reach the entry.
+    m_explanationCut = !fitsEditor(explanation);
+    const QString text = m_explanationCut ? cutExplanation(explanation) : explanation;
+    if (EditField2->isReadOnly() != m_explanationCut) {
+        EditField2->setReadOnly(m_explanationCut);
+        if (m_cut) // the menu's cut and paste follow, with the focus staying here
+            updateEditActions();
+    }
     // Breaking lines at word boundaries costs time that grows with the square
     // of a paragraph's length; a paragraph far longer than any explanation
     // (a pasted file, a text without spaces) is broken anywhere instead, so
@@ -68,6 +78,10 @@ void Lexikon::EditField2_TextChange()
     // are no new text.
     if (m_updatingEditor)
         return;
+    if (m_explanationCut) {
+        ErsteZeileHervorheben();
+        return;
+    }
     QScopedValueRollback updating(m_updatingEditor, true);
     guard(QStringLiteral("Lexikon/EditField2/TextChange"), Report::PlaceOnly, [&] {
         QString text = explanationText(EditField2);
@@ -130,6 +144,8 @@ void Lexikon::EditField2_KeyDown(const QString& key)
 void Lexikon::EditField2_LostFocus()
 {
     guard(QStringLiteral("Lexikon/EditField2/LostFocus"), Report::PlaceOnly, [&] {
+        if (m_explanationCut)
+            return;
         const QString text = explanationText(EditField2);
         const QString before = CellRow >= 0 && CellRow < entries().count() ? entries().cell(CellRow, 1) : text;
         if (text.compare(before, Qt::CaseInsensitive) != 0) {

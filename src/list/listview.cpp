@@ -258,7 +258,7 @@ bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QRect& cell, qint64 row,
         // One line, from x = 2, the baseline at the text size.
         // Only what fits into the cell is laid out: no character is narrower
         // than a pixel, so a very long text costs no more than a short one.
-        QString text = entries().cell(row, int(column)).left(std::max(cell.width(), 0) + 1);
+        QString text = entries().cellStart(row, int(column), std::max(cell.width(), 0) + 1);
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         g.drawText(cell.x() + 2, cell.y() + ListBox1->font().pixelSize(), text);
     });

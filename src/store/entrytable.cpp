@@ -80,6 +80,16 @@ QString EntryTable::cell(qsizetype row, int column) const
     return m_rows.at(row).cell(column);
 }
 
+QString EntryTable::cellStart(qsizetype row, int column, qsizetype length) const
+{
+    checkIndex(row, column);
+    const QByteArrayView bytes = m_rows.at(row).cellBytes(column);
+    // No character takes more than four bytes of UTF-8, so these hold at
+    // least `length` whole ones.
+    const qsizetype enough = std::max<qsizetype>(length, 0) >= bytes.size() / 4 ? bytes.size() : 4 * length;
+    return textOf(bytes.first(enough)).left(length);
+}
+
 void EntryTable::setCell(qsizetype row, int column, const QString& text)
 {
     checkIndex(row, column);

@@ -28,6 +28,9 @@ public:
 
     // Checked access: a row or column outside the table throws std::out_of_range.
     QString cell(qsizetype row, int column) const;
+    // The cell's first `length` characters (UTF-16 units); no more of a long
+    // cell is decoded than they need.
+    QString cellStart(qsizetype row, int column, qsizetype length) const;
     void setCell(qsizetype row, int column, const QString& text);
     EntryRow row(qsizetype row) const;
     qsizetype count() const { return m_rows.size(); }

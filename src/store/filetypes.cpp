@@ -1,5 +1,6 @@
 #include "store/filetypes.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 const QList<FileType>& FileTypes()
@@ -32,4 +33,9 @@ QString fileTypesFilter()
         filters << QStringLiteral("%1 (%2)").arg(t.name, pattern);
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+bool isRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
 }

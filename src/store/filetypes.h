@@ -15,3 +15,8 @@ const QList<FileType>& FileTypes();
 QString fileTypesText();
 // The same list as a Qt dialog filter.
 QString fileTypesFilter();
+
+// Whether the path names a regular file, directly or through symbolic links.
+// Only such a file is read as a lexicon: a FIFO, a device or a socket would
+// keep the program waiting for data.
+bool isRegularFile(const QString& path);

@@ -45,7 +45,9 @@ std::optional<LexiconContent> Lexikon::readChosenLexicon(ReadRules rules)
     if (!LexikonDatei || !QFileInfo::exists(*LexikonDatei))
         return std::nullopt;
     QFile file(*LexikonDatei);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO, a device or a socket is never opened: the open or the read
+    // could wait for ever.
+    if (!isRegularFile(*LexikonDatei) || !file.open(QIODevice::ReadOnly)) {
         hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
         return std::nullopt;
     }

@@ -64,13 +64,79 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(QByteArrayView bytes)
+char16_t fromWindows1252(uchar b)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char c : bytes) {
-        const uchar b = uchar(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+    return (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0:
+// no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut
+// short by the end of the line.
+qsizetype utf8SequenceLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes[0]);
+    qsizetype length = 0;
+    uchar low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length)
+        return 0;
+    if (uchar(bytes[1]) < low || uchar(bytes[1]) > high)
+        return 0;
+    // U+0700 to U+07FF (Syriac, Thaana, NKo) is no lexicon's script, but in
+    // Windows-1252 it is Ü, Ý, Þ or ß before a quote mark, a no-break space
+    // or a degree sign: „Gruß“.
+    if (lead >= 0xDC && lead <= 0xDF)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i)
+        if ((uchar(bytes[i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// A line that is not valid UTF-8: its well-formed UTF-8 sequences are still
+// UTF-8 (an old file edited by a newer program), every other byte is
+// Windows-1252. Old files' letters almost never form a UTF-8 sequence.
+QString fromMixedLine(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            text += QChar(b);
+            ++i;
+        } else if (const qsizetype n = utf8SequenceLength(bytes.sliced(i))) {
+            // Decoded here: Qt's decoder would drop a byte-order mark at its start.
+            char32_t code = b & (0x7F >> n);
+            for (qsizetype k = 1; k < n; ++k)
+                code = (code << 6) | (uchar(bytes[i + k]) & 0x3F);
+            if (QChar::requiresSurrogates(code)) {
+                text += QChar(QChar::highSurrogate(code));
+                text += QChar(QChar::lowSurrogate(code));
+            } else {
+                text += QChar(char16_t(code));
+            }
+            i += n;
+        } else {
+            text += QChar(fromWindows1252(b));
+            ++i;
+        }
     }
     return text;
 }
@@ -133,7 +199,7 @@ QString textOf(QByteArrayView utf8)
 QString decodeLine(QByteArrayView bytes)
 {
     // A byte-order mark is text here: only the one before the header is skipped.
-    return isValidUtf8(bytes) ? textOf(bytes) : fromWindows1252(bytes);
+    return isValidUtf8(bytes) ? textOf(bytes) : fromMixedLine(bytes);
 }
 
 EntryRow parseEntryLine(QByteArrayView line)
@@ -143,8 +209,8 @@ EntryRow parseEntryLine(QByteArrayView line)
 
 PackedRow packEntryLine(QByteArrayView line)
 {
-    if (!isValidUtf8(line)) // an old file's line: its letters are Windows-1252
-        return PackedRow(parseEntryLine(QStringView(fromWindows1252(line))));
+    if (!isValidUtf8(line)) // an old file's line, Windows-1252 at least in part
+        return PackedRow(parseEntryLine(QStringView(fromMixedLine(line))));
     // "#" and "<br>" are ASCII, so the UTF-8 bytes are cut and converted as they are.
     QByteArrayView fields[4];
     qsizetype start = 0;

@@ -56,9 +56,11 @@ bool isTitleLine(QStringView line);
 // The four headings of a title line (its fields 2 to 5).
 EntryRow titleHeadings(QStringView line);
 
-// The text of a line of the file: UTF-8, or, for a line that is not valid
-// UTF-8 (old files), Windows-1252, so that no letter is lost. A byte-order
-// mark inside the line is kept as a character.
+// The text of a line of the file: UTF-8. In a line that is not valid UTF-8
+// (old files, or an old file's line partly retyped) each byte outside a
+// well-formed UTF-8 sequence is Windows-1252, so that no letter is lost and
+// the UTF-8 letters beside it stay as they are. A byte-order mark inside the
+// line is kept as a character.
 QString decodeLine(QByteArrayView bytes);
 
 // The row an entry line gives: fields 1 to 4, "<br>" in field 2 turned into

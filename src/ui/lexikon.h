@@ -271,7 +271,8 @@ private:
     // After a load the rows are in file order: no column is shown sorted.
     void forgetSortOrder();
     // Puts an explanation into the editor, with line breaking that stays fast
-    // for very long paragraphs.
+    // for very long paragraphs; one too long for the editor is shown cut and
+    // read-only.
     void showExplanation(const QString& text);
     // Sorts by term, saves, clears LexChanged when the file was written;
     // true when it was.
@@ -304,6 +305,8 @@ private:
     QPersistentModelIndex m_shownEntry;
     bool m_showsEntry = false;
     bool m_updatingEditor = false;
+    // The editor shows only the beginning of an explanation too long for it.
+    bool m_explanationCut = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QUndoStack* m_undo = nullptr;
