@@ -3,7 +3,7 @@
 // sort), saving, merging, selecting, scrolling, typing in the search field,
 // deleting rows and removing duplicates.
 #include "list/duplicates.h"
-#include "shell/platform.h"
+#include "scriptedplatform.h"
 #include "store/entrytable.h"
 #include "store/recoverycopy.h"
 #include "ui/lexikon.h"

@@ -5,7 +5,7 @@
 // every close, of a file in the folder, as network shares and USB sticks do;
 // the program then prints the error reports and notices it got.
 //   save_child FILE ROWS N [sync|close]   (N = 0: the save runs to its end)
-#include "shell/platform.h"
+#include "scriptedplatform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 

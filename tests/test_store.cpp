@@ -406,6 +406,7 @@ namespace {
 // A file of `size` bytes that starts with `head` and then repeats "x#y\n". It
 // counts what was read from it; from read call `failAt` on, reading fails.
 class ScriptedDevice : public QIODevice {
+    Q_OBJECT
 public:
     ScriptedDevice(QByteArray head, qint64 size, int failAt = -1)
         : m_head(std::move(head)), m_size(size), m_failAt(failAt)

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the real main window offscreen with a scripted platform.
-#include "shell/platform.h"
+#include "scriptedplatform.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class EntryListView : public QTableView {
+    Q_OBJECT
 public:
     EntryListView(class Lexikon* window, QWidget* parent);
     // Ends the edit in the editor as a click elsewhere would: the text is committed.
@@ -23,6 +24,7 @@ private:
 };
 
 class EntryDelegate : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     EntryDelegate(class Lexikon* window, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

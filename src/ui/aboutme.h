@@ -11,6 +11,7 @@ QString authorEmail();
 QString websiteAddress();
 
 class aboutme : public QDialog {
+    Q_OBJECT
 public:
     aboutme();
 

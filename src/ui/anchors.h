@@ -13,6 +13,7 @@ class QWidget;
 enum Anchor { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
 
 class Anchors : public QObject {
+    Q_OBJECT
 public:
     // designSize: the container size the controls' rectangles are given for.
     Anchors(QWidget* container, QSize designSize);

@@ -39,6 +39,7 @@ class QUndoCommand;
 class QUndoStack;
 
 class Lexikon : public QMainWindow {
+    Q_OBJECT
 public:
     Lexikon();
     ~Lexikon() override;

@@ -8,6 +8,7 @@ class Lexikon;
 
 // The grip line "Sep", the only member (index 0) of its control group.
 class Sep : public QFrame {
+    Q_OBJECT
 public:
     // A grip line with the given index in its group.
     Sep(int index, QWidget* parent);
@@ -21,6 +22,7 @@ private:
 
 // Canvas1: draws nothing itself and passes the pointer to the window's handlers.
 class SplitterHandle : public QWidget {
+    Q_OBJECT
 public:
     SplitterHandle(class Lexikon* window, QWidget* parent);
 
