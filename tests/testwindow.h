@@ -1,6 +1,7 @@
 #pragma once
 // Builds the real main window offscreen with a scripted platform.
 #include "scriptedplatform.h"
+#include "testdata.h"
 #include "store/entrytable.h"
 #include "ui/lexikon.h"
 
@@ -51,19 +52,3 @@ struct TestWindow {
         return w;
     }
 };
-
-inline QByteArray lexFile(const QByteArray& body)
-{
-    return "Sippenkompass - Lexikondatei\n\n" + body;
-}
-
-// The rows of the window's table, each as "a|b|c|d".
-inline QStringList tableRows(const EntryTable& t)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < t.count(); ++i) {
-        const EntryRow r = t.row(i);
-        out << QStringList{r[0], r[1], r[2], r[3]}.join(QLatin1Char('|'));
-    }
-    return out;
-}
