@@ -28,7 +28,7 @@ public:
     std::chrono::sys_days days() const { return m_days; }
 
     // The long date form of the locale, for example "Sonntag, 21. April 2019";
-    // also for years that QDate cannot hold.
+    // formatted here because QDate has no year 0 (its years go from -1 to 1).
     QString longDate(const QLocale& locale = QLocale()) const;
 
     bool operator==(const Date& other) const { return m_days == other.m_days; }

@@ -1,4 +1,5 @@
 // The church calendar: Easter, the Sunday lists and the calendar panel.
+#include "calendar/date.h"
 #include "calendar/easter.h"
 #include "calendar/sundays.h"
 #include "shell/platform.h"

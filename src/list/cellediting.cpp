@@ -122,7 +122,7 @@ void Lexikon::cellEditFinished(const QString& text, const QString& before, qint6
         ListBox1_CellTextChange(row, column);
     }
     if (kept != before)
-        pushChange(new CellEdit(*this, row, int(column), before, kept));
+        pushChange(new CellEdit(entries(), *this, row, int(column), before, kept));
 }
 
 void Lexikon::ListBox1_CellTextChange(qint64 row, qint64 column)

@@ -97,7 +97,7 @@ void Lexikon::removeDuplicates(Duplicate kind)
     const std::vector<bool> remove = duplicateRows(entries().packedRows(), kind);
     if (std::find(remove.begin(), remove.end(), true) == remove.end())
         return;
-    pushChange(new RemoveRows(*this, remove, RemoveRows::Then::KeepSelection, text));
+    pushChange(new RemoveRows(entries(), *this, remove, RemoveRows::Then::KeepSelection, text));
     // Removed rows are a change to save: closing must not lose them silently.
     LexChanged = true;
 }

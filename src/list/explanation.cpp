@@ -100,7 +100,7 @@ void Lexikon::EditField2_TextChange()
             // Showing an entry writes back the same text; only the user's
             // changes differ from the entry and mark the lexicon changed.
             // Keystrokes without a pause between them are one step.
-            pushChange(new ExplanationTyping(*this, CellRow, before, text, m_typingBurst));
+            pushChange(new ExplanationTyping(entries(), *this, CellRow, before, text, m_typingBurst));
             m_typingPause->start();
             LexChanged = true;
         }
@@ -149,7 +149,7 @@ void Lexikon::EditField2_LostFocus()
         const QString text = explanationText(EditField2);
         const QString before = CellRow >= 0 && CellRow < entries().count() ? entries().cell(CellRow, 1) : text;
         if (text.compare(before, Qt::CaseInsensitive) != 0) {
-            pushChange(new ExplanationTyping(*this, CellRow, before, text, m_typingBurst));
+            pushChange(new ExplanationTyping(entries(), *this, CellRow, before, text, m_typingBurst));
             LexChanged = true;
         }
     });

@@ -208,7 +208,7 @@ void Lexikon::sortList(int column, Qt::SortOrder order)
     const BusyCursor busy;
     // Rows already in order make no step.
     if (const std::vector<qsizetype> sorted = entries().sortOrder(column, order); !sorted.empty())
-        pushChange(new ReorderRows(*this, sorted, {m_sortColumn, m_sortOrder}, {column, order}, false,
+        pushChange(new ReorderRows(entries(), *this, sorted, {m_sortColumn, m_sortOrder}, {column, order}, false,
                                    QStringLiteral("Sortieren")));
     showSortOrder(column, order);
     // The entry being read stays in view wherever the sort put it.

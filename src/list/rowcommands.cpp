@@ -9,7 +9,7 @@
 void Lexikon::NeueZeile()
 {
     finishCellEdit(); // one cell is open at a time
-    pushChange(new NewRow(*this));
+    pushChange(new NewRow(entries(), *this));
     // The new row alone is selected, so that the heading and the explanation
     // editor belong to it; then its term is opened for typing.
     const qsizetype added = entries().lastAddedRow();
@@ -27,7 +27,7 @@ void Lexikon::ZeilenLoeschen()
             remove[r] = true;
     // All selected rows go at once; the rows after them close up in order.
     if (std::find(remove.begin(), remove.end(), true) != remove.end())
-        pushChange(new RemoveRows(*this, remove, RemoveRows::Then::SelectFollowing, QStringLiteral("Zeile löschen")));
+        pushChange(new RemoveRows(entries(), *this, remove, RemoveRows::Then::SelectFollowing, QStringLiteral("Zeile löschen")));
     // Also with nothing selected.
     LexChanged = true;
 }

@@ -1,7 +1,6 @@
 #include "list/undosteps.h"
 
 #include "store/entrytable.h"
-#include "ui/lexikon.h"
 
 namespace {
 const QString kCellEdit = QStringLiteral("Zelle bearbeiten");
@@ -44,8 +43,8 @@ void follow(std::vector<qsizetype>& rows, const std::vector<qsizetype>& order)
 }
 } // namespace
 
-CellEdit::CellEdit(class Lexikon& window, qsizetype row, int column, QString before, QString after)
-    : QUndoCommand(kCellEdit), m_window(window), m_row(row), m_column(column), m_before(std::move(before)),
+CellEdit::CellEdit(EntryTable& table, StepList& list, qsizetype row, int column, QString before, QString after)
+    : QUndoCommand(kCellEdit), m_table(table), m_list(list), m_row(row), m_column(column), m_before(std::move(before)),
       m_after(std::move(after))
 {
 }
@@ -66,13 +65,13 @@ void CellEdit::redo()
 
 void CellEdit::show(const QString& text)
 {
-    m_window.entries().setCell(m_row, m_column, text);
-    m_window.rowsToShow() = {m_row};
+    m_table.setCell(m_row, m_column, text);
+    m_list.rowsToShow() = {m_row};
 }
 
-ExplanationTyping::ExplanationTyping(class Lexikon& window, qsizetype row, QString before, QString after,
+ExplanationTyping::ExplanationTyping(EntryTable& table, StepList& list, qsizetype row, QString before, QString after,
                                      quint64 burst)
-    : QUndoCommand(kTyping), m_window(window), m_row(row), m_before(std::move(before)), m_after(std::move(after)),
+    : QUndoCommand(kTyping), m_table(table), m_list(list), m_row(row), m_before(std::move(before)), m_after(std::move(after)),
       m_burst(burst)
 {
 }
@@ -87,7 +86,7 @@ void ExplanationTyping::redo()
     if (m_done) {
         // The editor wrote the text: the entry takes it, the editor stays as it is.
         m_done = false;
-        m_window.entries().setCell(m_row, 1, m_after);
+        m_table.setCell(m_row, 1, m_after);
         return;
     }
     show(m_after);
@@ -106,35 +105,31 @@ bool ExplanationTyping::mergeWith(const QUndoCommand* other)
 
 void ExplanationTyping::show(const QString& text)
 {
-    m_window.entries().setCell(m_row, 1, text);
-    m_window.rowsToShow() = {m_row};
+    m_table.setCell(m_row, 1, text);
+    m_list.rowsToShow() = {m_row};
 }
 
-NewRow::NewRow(class Lexikon& window) : QUndoCommand(kNewRow), m_window(window) {}
+NewRow::NewRow(EntryTable& table, StepList& list) : QUndoCommand(kNewRow), m_table(table), m_list(list) {}
 
 void NewRow::undo()
 {
-    EntryTable& table = m_window.entries();
-    table.removeLastRows(1);
-    m_window.rowsToShow() = {table.count() - 1}; // none when the table is empty
-    m_window.updateCount();
+    m_table.removeLastRows(1);
+    m_list.rowsToShow() = {m_table.count() - 1}; // none when the table is empty
 }
 
 void NewRow::redo()
 {
-    EntryTable& table = m_window.entries();
-    table.addRow(QString());
+    m_table.addRow(QString());
     // The first time, the command itself selects the new row and opens its term.
     if (!m_first)
-        m_window.rowsToShow() = {table.lastAddedRow()};
+        m_list.rowsToShow() = {m_table.lastAddedRow()};
     m_first = false;
-    m_window.updateCount();
 }
 
-RemoveRows::RemoveRows(class Lexikon& window, const std::vector<bool>& remove, Then then, const QString& text)
-    : QUndoCommand(text), m_window(window), m_then(then)
+RemoveRows::RemoveRows(EntryTable& table, StepList& list, const std::vector<bool>& remove, Then then, const QString& text)
+    : QUndoCommand(text), m_table(table), m_list(list), m_then(then)
 {
-    const QList<PackedRow>& rows = m_window.entries().packedRows();
+    const QList<PackedRow>& rows = m_table.packedRows();
     for (size_t i = 0; i < remove.size(); ++i) {
         if (remove[i]) {
             m_positions.push_back(qsizetype(i));
@@ -145,60 +140,54 @@ RemoveRows::RemoveRows(class Lexikon& window, const std::vector<bool>& remove, T
 
 void RemoveRows::undo()
 {
-    m_window.entries().insertRows(m_positions, m_rows);
-    m_window.rowsToShow() = m_positions;
-    m_window.updateCount();
+    m_table.insertRows(m_positions, m_rows);
+    m_list.rowsToShow() = m_positions;
 }
 
 void RemoveRows::redo()
 {
-    EntryTable& table = m_window.entries();
-    const std::vector<bool> flags = flagsAt(m_positions, table.count());
+    const std::vector<bool> flags = flagsAt(m_positions, m_table.count());
     const bool following = m_then == Then::SelectFollowing && !m_positions.empty();
-    if (!m_window.replaying()) {
+    if (!m_list.replaying()) {
         // The first time: the list's selection as the command leaves it.
         if (following) {
-            table.removeRows(flags);
+            m_table.removeRows(flags);
             // The row that now stands where the first removed row stood, so
             // that the user can go on with the keyboard.
-            m_window.showRows({std::min(m_positions.front(), table.count() - 1)});
+            m_list.showRows({std::min(m_positions.front(), m_table.count() - 1)});
         } else {
-            m_window.removeRowsKeepingSelection(flags);
+            m_list.removeRowsKeepingSelection(flags);
         }
     } else {
-        table.removeRows(flags);
-        std::vector<qsizetype>& shown = m_window.rowsToShow();
+        m_table.removeRows(flags);
+        std::vector<qsizetype>& shown = m_list.rowsToShow();
         if (following)
-            shown = {std::min(m_positions.front(), table.count() - 1)};
+            shown = {std::min(m_positions.front(), m_table.count() - 1)};
         else
             closeUp(shown, m_positions);
     }
-    m_window.updateCount();
 }
 
-AppendRows::AppendRows(class Lexikon& window, QList<PackedRow> rows)
-    : QUndoCommand(kMerge), m_window(window), m_rows(std::move(rows))
+AppendRows::AppendRows(EntryTable& table, StepList& list, QList<PackedRow> rows)
+    : QUndoCommand(kMerge), m_table(table), m_list(list), m_rows(std::move(rows))
 {
 }
 
 void AppendRows::undo()
 {
-    EntryTable& table = m_window.entries();
-    table.removeLastRows(m_rows.size());
-    std::vector<qsizetype>& shown = m_window.rowsToShow();
-    shown.erase(std::lower_bound(shown.begin(), shown.end(), table.count()), shown.end());
-    m_window.updateCount();
+    m_table.removeLastRows(m_rows.size());
+    std::vector<qsizetype>& shown = m_list.rowsToShow();
+    shown.erase(std::lower_bound(shown.begin(), shown.end(), m_table.count()), shown.end());
 }
 
 void AppendRows::redo()
 {
-    m_window.entries().appendRows(m_rows);
-    m_window.updateCount();
+    m_table.appendRows(m_rows);
 }
 
-ReorderRows::ReorderRows(class Lexikon& window, const std::vector<qsizetype>& order, SortShown before,
+ReorderRows::ReorderRows(EntryTable& table, StepList& list, const std::vector<qsizetype>& order, SortShown before,
                          SortShown after, bool done, const QString& text)
-    : QUndoCommand(text), m_window(window), m_order(order.begin(), order.end()), m_before(before), m_after(after),
+    : QUndoCommand(text), m_table(table), m_list(list), m_order(order.begin(), order.end()), m_before(before), m_after(after),
       m_done(done)
 {
 }
@@ -208,20 +197,20 @@ void ReorderRows::undo()
     std::vector<qsizetype> inverse(m_order.size());
     for (size_t i = 0; i < m_order.size(); ++i)
         inverse[m_order[i]] = qsizetype(i);
-    m_window.entries().reorder(inverse);
-    follow(m_window.rowsToShow(), inverse);
-    m_window.showSortOrder(m_before.column, m_before.order);
+    m_table.reorder(inverse);
+    follow(m_list.rowsToShow(), inverse);
+    m_list.showSortOrder(m_before.column, m_before.order);
 }
 
 void ReorderRows::redo()
 {
     if (!m_done) {
         const std::vector<qsizetype> order(m_order.begin(), m_order.end());
-        m_window.entries().reorder(order);
+        m_table.reorder(order);
         // The first time the selection moves with its entries by itself.
-        if (m_window.replaying())
-            follow(m_window.rowsToShow(), order);
+        if (m_list.replaying())
+            follow(m_list.rowsToShow(), order);
     }
     m_done = false;
-    m_window.showSortOrder(m_after.column, m_after.order);
+    m_list.showSortOrder(m_after.column, m_after.order);
 }

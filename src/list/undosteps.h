@@ -7,19 +7,40 @@
 #include <QUndoCommand>
 #include <vector>
 
-class Lexikon;
+class EntryTable;
+
+// What a step needs of the list beside its table: the selection and the
+// sort shown in the header.
+class StepList {
+public:
+    // While a step is undone or redone: the rows (ascending) to select when
+    // it is done, which each change moves along with the rows.
+    virtual bool replaying() const = 0;
+    virtual std::vector<qsizetype>& rowsToShow() = 0;
+    // The first time a step runs, the list shows its result at once.
+    virtual void showRows(const std::vector<qsizetype>& rows) = 0;
+    // Removes the flagged rows at once; the selected rows that stay keep
+    // their selection.
+    virtual void removeRowsKeepingSelection(const std::vector<bool>& remove) = 0;
+    // Shows the sort in the header; column -1 shows none.
+    virtual void showSortOrder(int column, Qt::SortOrder order) = 0;
+
+protected:
+    ~StepList() = default;
+};
 
 // A cell edited in the list, as it stands when the edit ends.
 class CellEdit : public QUndoCommand {
 public:
-    CellEdit(class Lexikon& window, qsizetype row, int column, QString before, QString after);
+    CellEdit(EntryTable& table, StepList& list, qsizetype row, int column, QString before, QString after);
     void undo() override;
     void redo() override;
 
 private:
     void show(const QString& text);
 
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     qsizetype m_row;
     int m_column;
     QString m_before;
@@ -31,7 +52,7 @@ private:
 // one entry, merge into one step.
 class ExplanationTyping : public QUndoCommand {
 public:
-    ExplanationTyping(class Lexikon& window, qsizetype row, QString before, QString after, quint64 burst);
+    ExplanationTyping(EntryTable& table, StepList& list, qsizetype row, QString before, QString after, quint64 burst);
     void undo() override;
     void redo() override;
     int id() const override { return 1; }
@@ -40,7 +61,8 @@ public:
 private:
     void show(const QString& text);
 
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     qsizetype m_row;
     QString m_before;
     QString m_after;
@@ -51,12 +73,13 @@ private:
 // An empty row appended at the end.
 class NewRow : public QUndoCommand {
 public:
-    explicit NewRow(class Lexikon& window);
+    NewRow(EntryTable& table, StepList& list);
     void undo() override;
     void redo() override;
 
 private:
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     bool m_first = true;
 };
 
@@ -65,12 +88,13 @@ class RemoveRows : public QUndoCommand {
 public:
     // What is selected after the rows went.
     enum class Then { SelectFollowing, KeepSelection };
-    RemoveRows(class Lexikon& window, const std::vector<bool>& remove, Then then, const QString& text);
+    RemoveRows(EntryTable& table, StepList& list, const std::vector<bool>& remove, Then then, const QString& text);
     void undo() override;
     void redo() override;
 
 private:
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     std::vector<qsizetype> m_positions; // ascending
     QList<PackedRow> m_rows;             // the removed rows, kept on the first removal
     Then m_then;
@@ -79,12 +103,13 @@ private:
 // Rows appended at the end (another lexicon's entries).
 class AppendRows : public QUndoCommand {
 public:
-    AppendRows(class Lexikon& window, QList<PackedRow> rows);
+    AppendRows(EntryTable& table, StepList& list, QList<PackedRow> rows);
     void undo() override;
     void redo() override;
 
 private:
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     QList<PackedRow> m_rows;
 };
 
@@ -97,13 +122,14 @@ public:
         Qt::SortOrder order = Qt::AscendingOrder;
     };
     // done: the table is in that order already (the list moved dragged rows itself).
-    ReorderRows(class Lexikon& window, const std::vector<qsizetype>& order, SortShown before, SortShown after, bool done,
+    ReorderRows(EntryTable& table, StepList& list, const std::vector<qsizetype>& order, SortShown before, SortShown after, bool done,
                 const QString& text);
     void undo() override;
     void redo() override;
 
 private:
-    class Lexikon& m_window;
+    EntryTable& m_table;
+    StepList& m_list;
     std::vector<quint32> m_order; // half the size of row numbers: a sort of many rows is kept for long
     SortShown m_before;
     SortShown m_after;

@@ -2,7 +2,8 @@
 #include <QApplication>
 
 // Shows the busy cursor while a long piece of work (loading, sorting,
-// saving a large lexicon) runs; a dialog must not be shown meanwhile.
+// saving a large lexicon) runs. It ends before any notice or question is
+// shown: a dialog under the wait cursor looks as if it could not be used.
 class BusyCursor {
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -10,7 +10,11 @@
 
 void Lexikon::updateCount()
 {
-    Label2->setText(QString::number(entries().count()));
+    // Drawn again only when the number changed.
+    const QString count = QString::number(entries().count());
+    if (Label2->text() == count && Label2->isVisible())
+        return;
+    Label2->setText(count);
     Label2->setVisible(true);
     Label2->repaint();
 }

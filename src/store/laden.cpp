@@ -52,8 +52,10 @@ std::optional<LexiconContent> Lexikon::readChosenLexicon(ReadRules rules)
         return std::nullopt;
     }
     // A failed read throws before the table is touched.
-    const BusyCursor busy;
-    LexiconContent content = readLexicon(file, rules);
+    LexiconContent content = [&] {
+        const BusyCursor busy;
+        return readLexicon(file, rules);
+    }();
     if (!content.headerOk) {
         hinweis(QStringLiteral("Falsche Daten"));
         return std::nullopt;
@@ -81,7 +83,6 @@ bool Lexikon::LexikonLaden()
             LexChanged = false;
             rememberFile(FileStamp::of(*LexikonDatei));
         }
-        updateCount();
     });
     return replaced;
 }
@@ -94,14 +95,13 @@ void Lexikon::LexikonHinzu()
             const BusyCursor busy;
             const OneStep step(*this, QStringLiteral("Lexikon hinzufügen"));
             if (!content->rows.isEmpty())
-                pushChange(new AppendRows(*this, std::move(content->rows)));
+                pushChange(new AppendRows(entries(), *this, std::move(content->rows)));
             LexChanged = true;
             sortByTerm();
             // Rows that repeat the row above them, old or new, go in one pass.
             const std::vector<bool> repeated = duplicateRows(entries().packedRows(), Duplicate::Entry);
             if (std::find(repeated.begin(), repeated.end(), true) != repeated.end())
-                pushChange(new RemoveRows(*this, repeated, RemoveRows::Then::KeepSelection, QString()));
+                pushChange(new RemoveRows(entries(), *this, repeated, RemoveRows::Then::KeepSelection, QString()));
         }
-        updateCount();
     });
 }

@@ -49,7 +49,6 @@ void Lexikon::offerRecovery()
     forgetSortOrder();
     undoStack().clear();
     LexChanged = true;
-    updateCount();
 }
 
 bool Lexikon::sessionMayEnd(bool mayAsk)

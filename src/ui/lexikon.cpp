@@ -95,7 +95,7 @@ Lexikon::Lexikon()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Lexikon"));
 
-    // The menu bar comes first; its items are attached by the application.
+    // The menu bar comes first; createMenus fills it.
     MenuBar1 = menuBar();
     MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
     FileMenu = named(MenuBar1->addMenu(QStringLiteral("&File")), "FileMenu");
@@ -223,6 +223,11 @@ void Lexikon::createControls()
     connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
+    // The entry count follows the rows.
+    const auto count = [this] { updateCount(); };
+    connect(m_entries, &QAbstractItemModel::modelReset, this, count);
+    connect(m_entries, &QAbstractItemModel::rowsInserted, this, count);
+    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, count);
     // Any change to the table is in the recovery copy within the timer's time.
     const auto changed = [this] {
         if (!m_recoveryTimer->isActive())
@@ -235,7 +240,7 @@ void Lexikon::createControls()
     connect(m_entries, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
         const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
-        pushChange(new ReorderRows(*this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
+        pushChange(new ReorderRows(entries(), *this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
     });
     connect(ListBox1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { ListBox1_HeaderPressed(column); });

@@ -1,10 +1,13 @@
 #pragma once
-// The main window: it owns all state of the running program, every event
-// handler and every method. Its methods are defined in the folder of the
-// subsystem they belong to.
-#include "calendar/date.h"
+// The main window: it owns the lexicon and the state of its own controls,
+// with every event handler and method of them (the church-year window and
+// the about window keep their own). Its methods are defined in the folder of
+// the subsystem they belong to. The fields, controls, handlers and methods
+// with German names (LexikonDatei, ListBox1_Change, LexikonSichern, ...) are
+// named by the program's design and keep those names; the names in English
+// are the implementation's own.
+#include "list/undosteps.h"
 #include "store/filestamp.h"
-#include "store/lexformat.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -16,6 +19,9 @@
 #include <vector>
 
 class Anchors;
+class Date;
+struct LexiconContent;
+enum class ReadRules;
 enum class Duplicate;
 class EntryTable;
 class Sep;
@@ -38,7 +44,7 @@ class QTimer;
 class QUndoCommand;
 class QUndoStack;
 
-class Lexikon : public QMainWindow {
+class Lexikon : public QMainWindow, public StepList {
     Q_OBJECT
 public:
     Lexikon();
@@ -155,11 +161,9 @@ public:
     // begins a new step.
     void endTypingBurst();
     // Selects the rows (ascending) and shows the first of them.
-    void showRows(const std::vector<qsizetype>& rows);
-    // While a step is undone or redone: the rows (ascending) to select when
-    // it is done, which each change moves along with the rows.
-    bool replaying() const { return m_replaying; }
-    std::vector<qsizetype>& rowsToShow() { return m_rowsToShow; }
+    void showRows(const std::vector<qsizetype>& rows) override;
+    bool replaying() const override { return m_replaying; }
+    std::vector<qsizetype>& rowsToShow() override { return m_rowsToShow; }
     // Vokabo was started again: this window comes to the front and opens the
     // file named (asking about unsaved changes first), if any.
     void startedAgain(const QString& file);
@@ -191,12 +195,9 @@ public:
     // unsaved, else said once.
     void fileChangedOnDisk();
 
-    // Shows the sort in the header; column -1 shows none.
-    void showSortOrder(int column, Qt::SortOrder order);
+    void showSortOrder(int column, Qt::SortOrder order) override;
     void updateCount();
-    // Removes the flagged rows at once; the selected rows that stay keep
-    // their selection.
-    void removeRowsKeepingSelection(const std::vector<bool>& remove);
+    void removeRowsKeepingSelection(const std::vector<bool>& remove) override;
 
     // --- event handlers -----------------------------------------------------
     void Event_Open();
