@@ -4,6 +4,7 @@
 #include "list/sortkey.h"
 #include "store/lexformat.h"
 
+#include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QtTest>
 
@@ -145,6 +146,8 @@ void TestStoreLogic::splitLines()
 void TestStoreLogic::tableOperations()
 {
     EntryTable t;
+    // Qt's own checks of a model's signals and answers run beside every step.
+    QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
     t.addRow("Pate");
     t.addRow("Hufe");
     QCOMPARE(t.lastAddedRow(), 1);
@@ -160,6 +163,17 @@ void TestStoreLogic::tableOperations()
     QCOMPARE(tableRows(t), QStringList{"Pate|||"});
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, t.cell(1, 0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, t.setCell(0, 4, "x"));
+    // The bulk changes of the undo steps.
+    t.setRows({{"a", "", "", ""}, {"b", "", "", ""}, {"c", "", "", ""}, {"d", "", "", ""}});
+    t.removeRows({true, false, true, false});
+    QCOMPARE(tableRows(t), (QStringList{"b|||", "d|||"}));
+    t.insertRows({0, 2}, {PackedRow({"a", "", "", ""}), PackedRow({"c", "", "", ""})});
+    QCOMPARE(tableRows(t), (QStringList{"a|||", "b|||", "c|||", "d|||"}));
+    t.reorder({3, 2, 1, 0});
+    QCOMPARE(tableRows(t), (QStringList{"d|||", "c|||", "b|||", "a|||"}));
+    t.appendRows({PackedRow({"e", "", "", ""})});
+    t.removeLastRows(2);
+    QCOMPARE(tableRows(t), (QStringList{"d|||", "c|||", "b|||"}));
     t.removeAllRows();
     QCOMPARE(t.count(), 0);
 }
@@ -167,6 +181,7 @@ void TestStoreLogic::tableOperations()
 void TestStoreLogic::rowsReorderedByDragging()
 {
     EntryTable t;
+    QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
     t.setRows({{"a", "", "", ""}, {"b", "", "", ""}, {"c", "", "", ""}, {"d", "", "", ""}});
     const QPersistentModelIndex selected = t.index(3, 0);
     std::unique_ptr<QMimeData> mime(t.mimeData({t.index(0, 0), t.index(0, 1), t.index(2, 0)}));

@@ -372,11 +372,13 @@ QStringList EntryTable::mimeTypes() const
 
 QMimeData* EntryTable::mimeData(const QModelIndexList& indexes) const
 {
+    // A row comes once per column; many rows are sorted, not searched.
     QList<int> rows;
+    rows.reserve(indexes.size());
     for (const QModelIndex& i : indexes)
-        if (!rows.contains(i.row()))
-            rows << i.row();
+        rows << i.row();
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QByteArray encoded;
     QDataStream stream(&encoded, QIODevice::WriteOnly);
     stream << rows;
