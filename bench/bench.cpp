@@ -1,7 +1,8 @@
-// Times the main window's work on a lexicon of 200,000 entries (or on the
-// lexicon file named as the argument): loading, memory, sorting (against GNU
-// sort), saving, merging, selecting, scrolling, typing in the search field,
-// deleting rows and removing duplicates.
+// Times the main window's work on a generated lexicon of 200,000 entries and
+// on the lexicon file named as the argument: loading, memory, sorting
+// (against GNU sort), saving, merging, selecting, scrolling, typing in the
+// search field, the recovery copy, long explanations, dragging, deleting
+// rows, removing duplicates, undo and redo.
 #include "list/duplicates.h"
 #include "scriptedplatform.h"
 #include "store/entrytable.h"
@@ -17,11 +18,13 @@
 #include <QProcess>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -38,19 +41,45 @@ QString randomWord(QRandomGenerator& rng, int minLength, int maxLength)
     return word;
 }
 
+QString randomExplanation(QRandomGenerator& rng)
+{
+    QString explanation;
+    const int words = 6 + int(rng.bounded(14));
+    for (int w = 0; w < words; ++w)
+        explanation += randomWord(rng, 2, 10) + (w == 5 && rng.bounded(4) == 0 ? "<br>" : " ");
+    return explanation.trimmed();
+}
+
+// Terms shaped as a real dictionary's: half of them compounds that share
+// their first eight letters with others ("Zusammenarbeit", "Zusammenbruch"),
+// a tenth phrases of two to four words ("jdn. etw. fragen"), the rest
+// single words; in random order.
 QByteArray generateLexicon(int entries)
 {
     QRandomGenerator rng(20261211);
-    QByteArray out = "Sippenkompass - Lexikondatei\n\n";
-    for (int i = 0; i < entries; ++i) {
-        QString explanation;
-        const int words = 6 + int(rng.bounded(14));
-        for (int w = 0; w < words; ++w)
-            explanation += randomWord(rng, 2, 10) + (w == 5 && rng.bounded(4) == 0 ? "<br>" : " ");
-        out += (randomWord(rng, 4, 14) + '#' + explanation.trimmed() + '#' + randomWord(rng, 4, 8) + '#'
-                + randomWord(rng, 4, 10) + '\n')
-                   .toUtf8();
+    QStringList terms;
+    const int compounds = entries / 2;
+    for (int i = 0; i < compounds;) {
+        const QString stem = randomWord(rng, 8, 12);
+        for (int n = 0; n < 4 && i < compounds; ++n, ++i)
+            terms << stem + randomWord(rng, 2, 8).toLower();
     }
+    static const char* const phraseWords[] = {"jdn.", "etw.", "sich", "in", "der", "zu", "von"};
+    for (int i = 0; i < entries / 10; ++i) {
+        QStringList words;
+        const int count = 2 + int(rng.bounded(3));
+        for (int w = 0; w < count; ++w)
+            words << (rng.bounded(3) == 0 ? QString::fromLatin1(phraseWords[rng.bounded(7)]) : randomWord(rng, 2, 9));
+        terms << words.join(QLatin1Char(' '));
+    }
+    while (terms.size() < entries)
+        terms << randomWord(rng, 4, 14);
+    for (qsizetype i = terms.size() - 1; i > 0; --i)
+        terms.swapItemsAt(i, rng.bounded(i + 1));
+    QByteArray out = "Sippenkompass - Lexikondatei\n\n";
+    for (const QString& term : terms)
+        out += (term + '#' + randomExplanation(rng) + '#' + randomWord(rng, 4, 8) + '#' + randomWord(rng, 4, 10) + '\n')
+                   .toUtf8();
     return out;
 }
 
@@ -104,14 +133,11 @@ void undoAndRedo(QApplication& app, class Lexikon& w, const char* step)
     report(qPrintable(QStringLiteral("  redo %1").arg(QLatin1String(step))), timer.nsecsElapsed() / 1e6, "ms");
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Times every step on one lexicon, in a process of its own (so that its
+// memory is its own). The lexicon is a copy in a temporary folder: it is
+// sorted and saved on the way.
+int benchmark(QApplication& app, const QString& original)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     QTemporaryDir dir;
     ScriptedPlatform scripted;
     scripted.appFolder = dir.filePath("empty"); // the window starts without a lexicon
@@ -119,15 +145,10 @@ int main(int argc, char** argv)
     scripted.dataFolder = dir.filePath("data");
     QDir().mkpath(scripted.dataFolder);
     setPlatform(&scripted);
-
-    // The generated lexicon, or the file a user names.
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath("Lexikon.LEX");
-    if (argc <= 1) {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(generateLexicon(200000));
-    }
+    const QString path = dir.filePath("Lexikon.LEX");
+    if (!QFile::copy(original, path))
+        return 1;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const qint64 fileSize = QFileInfo(path).size();
 
     QElapsedTimer timer;
@@ -174,8 +195,9 @@ int main(int argc, char** argv)
     w.FileLexikonSichern();
     report("save (sort by term + write)", timer.nsecsElapsed() / 1e6, "ms");
 
-    // Merging the lexicon into itself: 200,000 duplicates go in the neighbour pass.
-    scripted.openAnswers << dir.filePath("Lexikon.LEX");
+    // Merging the lexicon into itself: every row comes twice, and the
+    // neighbour pass removes the copies.
+    scripted.openAnswers << path;
     timer.restart();
     w.LexikonHinzufuegen();
     app.processEvents();
@@ -246,7 +268,19 @@ int main(int argc, char** argv)
         report(what, timer.nsecsElapsed() / 1e6, "ms");
     }
 
-    // Deleting 100,000 selected rows, every other one: 100,000 runs.
+    // Dragging every other row: the drag's data for them.
+    {
+        QModelIndexList every;
+        for (int r = 0; r < entries; r += 2)
+            for (int c = 0; c < 4; ++c)
+                every << w.entries().index(r, c);
+        timer.restart();
+        std::unique_ptr<QMimeData> dragged(w.entries().mimeData(every));
+        report(qPrintable(QStringLiteral("drag %L1 selected rows (its data)").arg(every.size() / 4)),
+               timer.nsecsElapsed() / 1e6, "ms");
+    }
+
+    // Deleting every other row: as many runs as rows.
     {
         QItemSelection every;
         for (int r = 0; r < entries; r += 2)
@@ -256,11 +290,12 @@ int main(int argc, char** argv)
         timer.restart();
         w.ZeilenLoeschen();
         app.processEvents();
-        report("delete 100,000 selected rows", timer.nsecsElapsed() / 1e6, "ms");
+        report(qPrintable(QStringLiteral("delete %L1 selected rows").arg((entries + 1) / 2)),
+               timer.nsecsElapsed() / 1e6, "ms");
         undoAndRedo(app, w, "delete");
     }
 
-    // 200,000 rows of which 100,000 are duplicates, for both removal commands.
+    // Every row twice, for both removal commands.
     for (Duplicate kind : {Duplicate::Entry, Duplicate::Term}) {
         QList<PackedRow> rows = w.entries().packedRows();
         const QList<PackedRow> copy = rows;
@@ -271,8 +306,9 @@ int main(int argc, char** argv)
         timer.restart();
         w.removeDuplicates(kind);
         app.processEvents();
-        report(kind == Duplicate::Entry ? "remove duplicate entries (200,000 rows)"
-                                        : "remove duplicate terms (200,000 rows)",
+        report(qPrintable(QStringLiteral("remove duplicate %1 (%L2 rows)")
+                              .arg(kind == Duplicate::Entry ? "entries" : "terms")
+                              .arg(rows.size())),
                timer.nsecsElapsed() / 1e6, "ms");
         // Equal sort keys of unequal terms (Abend, abend, Äbend) may part a pair.
         std::printf("%-40s %10lld rows\n", "  rows left", qlonglong(w.entries().count()));
@@ -284,4 +320,41 @@ int main(int argc, char** argv)
     delete &w;
     setPlatform(nullptr);
     return 0;
+}
+
+} // namespace
+
+// vokabo_bench [FILE]: the generated lexicon of 200,000 entries, and the
+// file if one is named, each in a process of its own. The file is never
+// written: the benchmark works on a copy.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--one"))
+        return benchmark(app, arguments[1]);
+
+    QTemporaryDir dir;
+    const QString generated = dir.filePath("generated.lex");
+    QFile f(generated);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(generateLexicon(200000));
+    f.close();
+    QList<QPair<QString, QString>> lexicons{{QStringLiteral("the generated lexicon"), generated}};
+    if (!arguments.isEmpty())
+        lexicons.append({arguments[0], QFileInfo(arguments[0]).absoluteFilePath()});
+    int result = 0;
+    for (const auto& [name, file] : lexicons) {
+        std::printf("=== %s\n", qPrintable(name));
+        std::fflush(stdout);
+        QProcess one;
+        one.setProcessChannelMode(QProcess::ForwardedChannels);
+        one.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), file});
+        one.waitForFinished(-1);
+        result = std::max(result, one.exitCode());
+    }
+    return result;
 }
