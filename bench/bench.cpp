@@ -162,7 +162,21 @@ int benchmark(QApplication& app, const QString& original)
     timer.restart();
     w.LexikonLaden();
     app.processEvents();
-    report("load (LexikonLaden)", timer.nsecsElapsed() / 1e6, "ms");
+    const double load = timer.nsecsElapsed() / 1e6;
+    report("load (LexikonLaden)", load, "ms");
+    // What reading the file can cost at least: read it, cut lines and fields.
+    {
+        timer.restart();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        qsizetype fields = 0;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            fields += line.split('#').size();
+        const double plain = timer.nsecsElapsed() / 1e6;
+        report("plain read and split of the file", plain, "ms");
+        std::printf("load ratio to the plain read: %.2f (%lld fields)\n", load / plain, qlonglong(fields));
+    }
     const qint64 entries = w.entries().count();
     std::printf("lexicon: %lld entries, %.1f MB\n", qlonglong(entries), fileSize / 1e6);
     if (!scripted.notices.isEmpty() || entries == 0) {
@@ -318,6 +332,22 @@ int benchmark(QApplication& app, const QString& original)
     if (!scripted.notices.isEmpty() || !scripted.errorReports.isEmpty())
         std::printf("unexpected messages: %s\n", qPrintable((scripted.notices + scripted.errorReports).join("; ")));
     delete &w;
+
+    // The start as a user meets it: the window made and the lexicon loaded
+    // while the about window waits, then OK.
+    scripted.appFolder = dir.path();
+    QDir(scripted.dataFolder).removeRecursively(); // no recovery copy to offer
+    timer.restart();
+    auto& started = prepareLexikon();
+    report("start: window and lexicon behind the about", timer.nsecsElapsed() / 1e6, "ms");
+    timer.restart();
+    started.show();
+    started.releaseMessages();
+    app.processEvents();
+    started.repaint();
+    report("start: from OK to the filled list", timer.nsecsElapsed() / 1e6, "ms");
+    std::printf("%-40s %10lld rows\n", "  rows shown", qlonglong(started.entries().count()));
+    delete &started;
     setPlatform(nullptr);
     return 0;
 }

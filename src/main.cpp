@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -41,5 +42,8 @@ int main(int argc, char** argv)
 
     // The about window is the start-up screen; the main window appears when it closes.
     aboutme();
+    // While the about window waits for OK, the main window is made and the
+    // lexicon loaded, so that the list is there the moment OK is pressed.
+    QTimer::singleShot(100, &app, [] { prepareLexikon(); });
     return app.exec();
 }

@@ -53,6 +53,7 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void aboutWindow();
     void startupNoticeAfterTheAboutWindow();
+    void lexiconReadyBehindTheAboutWindow();
     void programGoesOnAfterTheAboutWindow();
     void secondStartHandsOverItsFile();
     void leftoverSocketIsTakenOver();
@@ -463,6 +464,30 @@ void TestShell::startupNoticeAfterTheAboutWindow()
     QTRY_VERIFY(lexikonExists());
     QCOMPARE(watching.notices, QStringList{"Falsche Daten"});
     QCOMPARE(watching.aboutAtNotice, QList<bool>{false});
+}
+
+void TestShell::lexiconReadyBehindTheAboutWindow()
+{
+    // The main window is made and its lexicon loaded while the about window
+    // waits; its notices wait until the about window is gone.
+    for (const bool lexicon : {true, false}) {
+        AboutWatchingPlatform watching;
+        TestWindow t;
+        t.write("Lexikon.LEX", lexicon ? lexFile("Ahne#Vorfahr\n") : QByteArray("kein Lexikon\n"));
+        watching.appFolder = t.platform.appFolder;
+        watching.dataFolder = t.platform.dataFolder;
+        setPlatform(&watching);
+        auto& about = aboutme();
+        auto& w = prepareLexikon();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.entries().count(), lexicon ? 1 : 0);
+        QVERIFY(watching.notices.isEmpty());
+        about.AboutOK->click();
+        QVERIFY(w.isVisible()); // at once, filled
+        QTRY_VERIFY(QApplication::quitOnLastWindowClosed());
+        QCOMPARE(watching.notices, lexicon ? QStringList{} : QStringList{"Falsche Daten"});
+        QCOMPARE(watching.aboutAtNotice, lexicon ? QList<bool>{} : QList<bool>{false});
+    }
 }
 
 void TestShell::programGoesOnAfterTheAboutWindow()

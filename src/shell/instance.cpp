@@ -72,7 +72,11 @@ void answerLaterStart(const QString& file)
         if (!file.isEmpty())
             setStartFile(file);
         platform().bringToFront();
-        return;
+    } else if (!Lexikon().isVisible()) {
+        // Made behind the about window: the file is opened once it is shown.
+        Lexikon().startWhenShown(file);
+        platform().bringToFront();
+    } else {
+        Lexikon().startedAgain(file);
     }
-    Lexikon().startedAgain(file);
 }

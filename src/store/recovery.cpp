@@ -26,6 +26,10 @@ void Lexikon::endBySignal()
 
 void Lexikon::offerRecovery()
 {
+    if (m_holdingMessages) {
+        m_recoveryWaits = true;
+        return;
+    }
     std::optional<RecoveryCopy> copy = m_recovery->read();
     if (!copy)
         return;

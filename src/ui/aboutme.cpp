@@ -148,23 +148,28 @@ void aboutme::AboutOK_Action()
 
 void aboutme::done(int result)
 {
-    const bool startUp = !std::exchange(m_closed, true) && !lexikonExists();
+    const bool startUp = !std::exchange(m_closed, true) && (!lexikonExists() || !Lexikon().isVisible());
     if (!startUp) {
         QDialog::done(result);
         if (lexikonExists())
             Lexikon().show();
         return;
     }
-    // At start-up the main window is made, and may give notices, only once
-    // this window is gone: no notice shows over it or belongs to it. In
-    // between no window is shown, and the program must not end for that.
     QApplication::setQuitOnLastWindowClosed(false);
     QDialog::done(result);
+    // Made and loaded while this window waited, the main window appears at
+    // once. Its notices (and, had it not been made yet, the window itself)
+    // come only once this window is gone: none shows over it or belongs to
+    // it. In between no window may be shown, and the program must not end
+    // for that.
+    if (lexikonExists())
+        Lexikon().show();
     connect(this, &QObject::destroyed, qApp, [] {
         QMetaObject::invokeMethod(
             qApp,
             [] {
                 Lexikon().show();
+                Lexikon().releaseMessages();
                 QApplication::setQuitOnLastWindowClosed(true);
             },
             Qt::QueuedConnection);

@@ -70,6 +70,16 @@ class Lexikon& Lexikon()
     return *instance;
 }
 
+class Lexikon& prepareLexikon()
+{
+    if (!instance) {
+        instance = new class Lexikon;
+        instance->holdMessages();
+        instance->Event_Open();
+    }
+    return *instance;
+}
+
 bool lexikonExists()
 {
     return instance != nullptr;

@@ -104,6 +104,12 @@ public:
     // Sorts the table by term, ascending, as saving and the other commands do.
     void sortByTerm();
     void hinweis(const QString& text);
+    // Made and loaded while the about window waits, the window holds its
+    // notices, error reports and the recovery question until that window is
+    // gone, and a later start's file until it is shown.
+    void holdMessages();
+    void releaseMessages();
+    void startWhenShown(const QString& file);
     void Fehlerbehandlung(const QString& place, std::exception_ptr error, bool flag = false);
     QString GetSoundexCode(const QString& term);
     void Find(const QString& term, QTableView* list, qint64 column);
@@ -318,6 +324,10 @@ private:
     std::vector<qsizetype> m_rowsToShow;
     QTimer* m_typingPause = nullptr;
     quint64 m_typingBurst = 0;
+    bool m_holdingMessages = false;
+    QList<std::pair<bool, QString>> m_heldMessages; // an error report?, its text
+    bool m_recoveryWaits = false;
+    QString m_heldStart;
     std::unique_ptr<RecoveryFile> m_recovery;
     QTimer* m_recoveryTimer = nullptr;     // a copy is kept at most this long after a change
     QString m_stampedFile;                 // the file the stamp describes
@@ -329,5 +339,8 @@ private:
 
 // The single main window, created (built and opened) on first use.
 class Lexikon& Lexikon();
+// The main window made and its lexicon loaded, not yet shown, its messages
+// held: the start-up's work done while the about window waits.
+class Lexikon& prepareLexikon();
 // Whether the main window exists at the moment.
 bool lexikonExists();
