@@ -192,6 +192,9 @@ int benchmark(QApplication& app, const QString& original)
     for (qsizetype r = 0; r < entries; ++r)
         terms << w.entries().cell(r, 0);
     timer.restart();
+    const std::vector<qsizetype> order = w.entries().sortOrder(0);
+    report("  the order alone (sortOrder)", timer.nsecsElapsed() / 1e6, "ms");
+    timer.restart();
     w.ListBox1_HeaderPressed(0);
     app.processEvents();
     const double ours = timer.nsecsElapsed() / 1e6;

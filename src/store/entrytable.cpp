@@ -247,22 +247,51 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
         items.swap(scratch);
     }
 
-    // Rows whose keys begin alike are put in order by their whole keys.
-    std::vector<std::pair<QByteArray, quint32>> run;
+    // Rows whose keys begin alike are put in order by their whole keys. A
+    // plain ASCII cell is its own key once upper-cased, so it is compared as
+    // it is kept; only other cells are folded into a key of their own.
+    struct Key {
+        QByteArrayView bytes;
+        quint32 row;
+    };
+    std::vector<Key> run;
+    QList<QByteArray> folded;
+    const auto upper = [](uchar c) { return c >= 'a' && c <= 'z' ? uchar(c - 'a' + 'A') : c; };
+    const auto compare = [&upper](QByteArrayView a, QByteArrayView b) {
+        const qsizetype common = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            const uchar x = upper(uchar(a[i]));
+            const uchar y = upper(uchar(b[i]));
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    };
+    // Equal keys keep the rows' order, in either direction.
+    const auto inOrder = [&compare, ascending](const Key& a, const Key& b) {
+        const int c = compare(a.bytes, b.bytes);
+        return c != 0 ? (ascending ? c < 0 : c > 0) : a.row < b.row;
+    };
     for (qsizetype first = 0; first < n;) {
         qsizetype last = first + 1;
         while (last < n && items[last].prefix == items[first].prefix)
             ++last;
         if (last - first > 1) {
             run.clear();
+            folded.clear();
+            folded.reserve(last - first); // the views into it stay valid
+            for (qsizetype k = first; k < last; ++k) {
+                const QByteArrayView cell = rows[items[k].row].cellBytes(column);
+                if (isAscii(cell)) {
+                    run.push_back({cell, items[k].row});
+                } else {
+                    folded.append(sortKey(textOf(cell)));
+                    run.push_back({folded.constLast(), items[k].row});
+                }
+            }
+            std::sort(run.begin(), run.end(), inOrder);
             for (qsizetype k = first; k < last; ++k)
-                run.emplace_back(sortKey(rows[items[k].row].cell(column)), items[k].row);
-            auto byKey = [ascending](const auto& a, const auto& b) {
-                return ascending ? a.first < b.first : b.first < a.first;
-            };
-            std::stable_sort(run.begin(), run.end(), byKey);
-            for (qsizetype k = first; k < last; ++k)
-                items[k].row = run[k - first].second;
+                items[k].row = run[k - first].row;
         }
         first = last;
     }
