@@ -6,6 +6,7 @@
 #include "list/duplicates.h"
 #include "scriptedplatform.h"
 #include "store/entrytable.h"
+#include "store/filestamp.h"
 #include "store/recoverycopy.h"
 #include "ui/lexikon.h"
 
@@ -175,6 +176,9 @@ int benchmark(QApplication& app, const QString& original)
             fields += line.split('#').size();
         const double plain = timer.nsecsElapsed() / 1e6;
         report("plain read and split of the file", plain, "ms");
+        timer.restart();
+        FileStamp::of(path);
+        report("  the file's stamp (read and checksum)", timer.nsecsElapsed() / 1e6, "ms");
         std::printf("load ratio to the plain read: %.2f (%lld fields)\n", load / plain, qlonglong(fields));
     }
     const qint64 entries = w.entries().count();

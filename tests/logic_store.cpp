@@ -2,6 +2,7 @@
 #include "testdata.h"
 
 #include "list/sortkey.h"
+#include "store/filestamp.h"
 #include "store/lexformat.h"
 
 #include <QAbstractItemModelTester>
@@ -22,6 +23,7 @@ private slots:
     void splitLines();
     void tableOperations();
     void rowsReorderedByDragging();
+    void checksumWhateverThePieces();
 };
 
 void TestStoreLogic::entryLine_data()
@@ -192,6 +194,26 @@ void TestStoreLogic::rowsReorderedByDragging()
     mime.reset(t.mimeData({t.index(3, 0)}));
     t.dropMimeData(mime.get(), Qt::MoveAction, -1, -1, t.index(0, 0)); // dropped on the first row
     QCOMPARE(tableRows(t), (QStringList{"c|||", "b|||", "d|||", "a|||"}));
+}
+
+void TestStoreLogic::checksumWhateverThePieces()
+{
+    // A file is checked as it is read (in large blocks) and as it was
+    // written (in the save's blocks): the pieces must not matter.
+    QByteArray bytes(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    const auto checksum = [&bytes](qsizetype piece) {
+        FileChecksum sum;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            sum.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        return sum.result();
+    };
+    const QByteArray whole = checksum(bytes.size());
+    for (qsizetype piece : {1, 1000, 65536, 65537, 200000})
+        QCOMPARE(checksum(piece), whole);
+    bytes[123456] = char(bytes[123456] + 1);
+    QVERIFY(checksum(bytes.size()) != whole);
 }
 
 QTEST_GUILESS_MAIN(TestStoreLogic)

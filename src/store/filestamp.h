@@ -2,7 +2,6 @@
 // What the program last read from or wrote to a file, to tell whether
 // another program has changed it since.
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -22,12 +21,17 @@ struct FileStamp {
     bool sameContentAs(const FileStamp& other) const { return size == other.size && checksum == other.checksum; }
 };
 
-// The checksum FileStamp keeps, of bytes given piece by piece.
+// The checksum FileStamp keeps, of bytes given piece by piece: a fast
+// 64-bit hash (telling changed files apart, not guarding against forgery),
+// chained over fixed chunks so that it does not depend on how the bytes were
+// cut into pieces.
 class FileChecksum {
 public:
-    void add(QByteArrayView bytes) { m_hash.addData(bytes); }
-    QByteArray result() const { return m_hash.result(); }
+    void add(QByteArrayView bytes);
+    QByteArray result() const;
 
 private:
-    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+    static constexpr qsizetype kChunk = 1 << 16;
+    size_t m_hash = 0;
+    QByteArray m_pending; // less than a chunk
 };
