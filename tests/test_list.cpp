@@ -289,6 +289,9 @@ void TestList::paintedRows()
         for (int py = 38; py < 57; ++py)
             whiteText |= QColor(image.pixel(px, py)) == QColor(255, 255, 255);
     QVERIFY(whiteText);
+    // The stripes are the model's: any view of it shows them.
+    QCOMPARE(w.entries().index(1, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(230, 230, 230));
+    QCOMPARE(w.entries().index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
 }
 
 void TestList::clipboardErrorPlace_data()

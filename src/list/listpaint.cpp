@@ -18,3 +18,12 @@ QColor rowTextColor(qint64 row, bool selected, const QColor& highlight)
 {
     return rowBrightness(row, selected, highlight) > 250 ? QColor(0, 0, 0) : QColor(255, 255, 255);
 }
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const
+{
+    if (index.isValid() && role == Qt::BackgroundRole)
+        return rowFillColor(index.row(), false, QColor());
+    if (index.isValid() && role == Qt::ForegroundRole)
+        return rowTextColor(index.row(), false, QColor());
+    return EntryTable::data(index, role);
+}

@@ -243,7 +243,8 @@ bool Lexikon::ListBox1_CellBackgroundPaint(QPainter& g, const QRect& cell, qint6
     bool answer = false;
     const bool ok = guard(QStringLiteral("Lexikon/ListBox1/CellBackgroundPaint"), Report::PlaceOnly, [&] {
         const QPen pen = g.pen();
-        g.fillRect(cell, rowFillColor(row, selected, highlightColor()));
+        g.fillRect(cell, selected ? highlightColor()
+                                  : entries().index(int(row), 0).data(Qt::BackgroundRole).value<QColor>());
         g.setPen(pen);
         answer = selected;
     });
@@ -253,7 +254,8 @@ bool Lexikon::ListBox1_CellBackgroundPaint(QPainter& g, const QRect& cell, qint6
 bool Lexikon::ListBox1_CellTextPaint(QPainter& g, const QRect& cell, qint64 row, qint64 column, bool selected)
 {
     return guard(QStringLiteral("Listbox1/CellTextPaint"), Report::Failure, [&] {
-        g.setPen(rowTextColor(row, selected, highlightColor()));
+        g.setPen(selected ? rowTextColor(row, true, highlightColor())
+                          : entries().index(int(row), int(column)).data(Qt::ForegroundRole).value<QColor>());
         g.setFont(ListBox1->font());
         // One line, from x = 2, the baseline at the text size.
         // Only what fits into the cell is laid out: no character is narrower

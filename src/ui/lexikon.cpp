@@ -2,6 +2,7 @@
 
 #include "list/clipboard.h"
 #include "list/entrylist.h"
+#include "list/listpaint.h"
 #include "list/undosteps.h"
 #include "shell/platform.h"
 #include "store/entrytable.h"
@@ -219,7 +220,7 @@ void Lexikon::createControls()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
     Timer1->start();
 
-    m_entries = new EntryTable(this);
+    m_entries = new EntryListModel(this);
     ListBox1 = named(new EntryListView(this, c), "ListBox1", 13);
     ListBox1->setModel(m_entries);
     ListBox1->setItemDelegate(new EntryDelegate(this, ListBox1));
