@@ -3,6 +3,8 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QStringDecoder>
+
+#include <cstring>
 #include <algorithm>
 #include <stdexcept>
 
@@ -41,10 +43,19 @@ EntryRow titleHeadings(QStringView line)
 
 bool isAscii(QByteArrayView bytes)
 {
-    for (const char c : bytes)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
+    // Eight bytes at a time: every line of a file and every sorted cell
+    // passes here.
+    const char* at = bytes.data();
+    const char* end = at + bytes.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        high |= word;
+    }
+    for (; at < end; ++at)
+        high |= uchar(*at);
+    return (high & 0x8080808080808080ULL) == 0;
 }
 
 bool isValidUtf8(QByteArrayView bytes)
