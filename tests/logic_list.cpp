@@ -16,6 +16,8 @@ private slots:
     void sortOrder_data();
     void sortOrder();
     void sortMatchesPlainStableSort();
+    void sortKeyPrefix_data();
+    void sortKeyPrefix();
     void clipboardCompositions();
     void duplicateRows_data();
     void duplicateRows();
@@ -189,6 +191,27 @@ void TestListLogic::explanationCut()
     QCOMPARE(fitsEditor(text, {10, 3}), fits);
     if (!fits)
         QCOMPARE(cutExplanation(text, {10, 2}), cut);
+}
+
+void TestListLogic::sortKeyPrefix_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"", "Abt", "abcdefgh", "abcdefghij", "Zusammenarbeit", "Müller", "Straße", "abcdefgß",
+                             "abcdefghß", "abcdefgä", "abcdefghä", "Mu\u0308ller", "abcdefgu\u0308", "abcdefghu\u0308x",
+                             "Œuvre", "ǅemal", "ɐbc", "Ḃxyz", "ẞ", "a§b", "x\u20acy", "日本", "a\U0001F600b",
+                             "jdn. etw. fragen"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestListLogic::sortKeyPrefix()
+{
+    // The prefix read straight from the bytes is that of the whole key.
+    QFETCH(QString, text);
+    const QByteArray key = sortKey(text).leftJustified(8, '\0', true);
+    quint64 expected = 0;
+    for (const char c : key)
+        expected = (expected << 8) | uchar(c);
+    QCOMPARE(::sortKeyPrefix(text.toUtf8()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestListLogic)

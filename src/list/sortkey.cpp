@@ -87,25 +87,57 @@ QByteArray sortKey(const QString& text)
 
 quint64 sortKeyPrefix(QByteArrayView utf8)
 {
-    // Plain ASCII is its own key in upper case, unless a combining mark
-    // follows that could change the eighth character.
-    const qsizetype n = std::min<qsizetype>(utf8.size(), 8);
-    bool ascii = utf8.size() <= 8 || uchar(utf8[8]) < 0x80;
-    for (qsizetype i = 0; i < n && ascii; ++i)
-        ascii = uchar(utf8[i]) < 0x80;
-    QByteArray folded;
-    QByteArrayView key = utf8.first(n);
-    if (!ascii) {
-        folded = sortKey(textOf(utf8));
-        key = QByteArrayView(folded).first(std::min<qsizetype>(folded.size(), 8));
+    // Read straight from the UTF-8: ASCII and the two-byte letters of the
+    // fold table (ä, é, ß …) need no decoded text and no key of their own,
+    // which matters for a sort of hundreds of thousands of rows. Anything
+    // else (a combining mark that could change a letter, a character of
+    // three or four bytes) takes the general way.
+    const auto& table = foldTable();
+    const auto upper = [](uchar c) { return c >= 'a' && c <= 'z' ? uchar(c - 'a' + 'A') : c; };
+    // The character at i, if it has two bytes: its code, else 0.
+    const auto twoByte = [&utf8](qsizetype i) -> char16_t {
+        const uchar b = uchar(utf8[i]);
+        if ((b & 0xE0) != 0xC0 || i + 1 >= utf8.size() || (uchar(utf8[i + 1]) & 0xC0) != 0x80)
+            return 0;
+        const char16_t u = char16_t(((b & 0x1F) << 6) | (uchar(utf8[i + 1]) & 0x3F));
+        return u >= 0x80 ? u : 0;
+    };
+    uchar key[8] = {};
+    int k = 0;
+    qsizetype i = 0;
+    bool general = false;
+    while (k < 8 && i < utf8.size() && !general) {
+        const uchar b = uchar(utf8[i]);
+        if (b < 0x80) {
+            key[k++] = upper(b);
+            ++i;
+        } else if (const char16_t u = twoByte(i); u == 0x00DF) { // ß
+            key[k++] = 'S';
+            if (k < 8)
+                key[k++] = 'S';
+            i += 2;
+        } else if (u != 0 && u < 0x300) {
+            const char folded = u < kTableEnd ? table[u] : 0;
+            key[k++] = upper(uchar(folded ? folded : '?'));
+            i += 2;
+        } else {
+            general = true;
+        }
+    }
+    // A mark after the eighth character could still change it.
+    if (!general && k == 8 && i < utf8.size() && uchar(utf8[i]) >= 0x80) {
+        const char16_t u = twoByte(i);
+        general = u == 0 || u >= 0x300;
+    }
+    if (general) {
+        const QByteArray folded = sortKey(textOf(utf8));
+        std::fill(std::begin(key), std::end(key), uchar(0));
+        for (qsizetype j = 0; j < std::min<qsizetype>(folded.size(), 8); ++j)
+            key[j] = uchar(folded[j]);
     }
     quint64 prefix = 0;
-    for (qsizetype i = 0; i < 8; ++i) {
-        uchar c = i < key.size() ? uchar(key[i]) : 0;
-        if (ascii && c >= 'a' && c <= 'z')
-            c = uchar(c - 'a' + 'A');
+    for (const uchar c : key)
         prefix = (prefix << 8) | c;
-    }
     return prefix;
 }
 
