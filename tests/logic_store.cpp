@@ -7,6 +7,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QtTest>
 
 class TestStoreLogic : public QObject {
@@ -24,6 +26,7 @@ private slots:
     void tableOperations();
     void rowsReorderedByDragging();
     void checksumWhateverThePieces();
+    void utf8CheckAgreesWithQt();
 };
 
 void TestStoreLogic::entryLine_data()
@@ -214,6 +217,31 @@ void TestStoreLogic::checksumWhateverThePieces()
         QCOMPARE(checksum(piece), whole);
     bytes[123456] = char(bytes[123456] + 1);
     QVERIFY(checksum(bytes.size()) != whole);
+}
+
+void TestStoreLogic::utf8CheckAgreesWithQt()
+{
+    // The check in place agrees with Qt's decoder: the edge cases of each
+    // sequence length, and many random byte strings of lexicon-like bytes.
+    QList<QByteArray> cases{"", "abc", "Stra\xC3\x9F" "e", "\xC3", "\xC0\x80", "\xC1\xBF", "\xC2\x80",
+                            "\xDF\xBF", "\xE0\x9F\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xED\xA0\x80",
+                            "\xEF\xBF\xBF", "\xEF\xBB\xBF" "a", "\xF0\x8F\xBF\xBF", "\xF0\x90\x80\x80",
+                            "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82",
+                            "12345678\xE2\x82\xAC", "1234567\xE2\x82\xAC", "\x80", "\xFF"};
+    QRandomGenerator random(7);
+    const char pool[] = {'a', ' ', '#', char(0x80), char(0x9F), char(0xA0), char(0xBF), char(0xC2), char(0xC3),
+                         char(0xDF), char(0xE0), char(0xE2), char(0xED), char(0xEF), char(0xF0), char(0xF4), char(0xF5)};
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray bytes;
+        for (int n = int(random.bounded(12)); n > 0; --n)
+            bytes += pool[random.bounded(int(sizeof pool))];
+        cases << bytes;
+    }
+    for (const QByteArray& bytes : cases) {
+        QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = qt.decode(bytes);
+        QVERIFY2(isValidUtf8(bytes) == !qt.hasError(), bytes.toHex(' ').constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStoreLogic)

@@ -58,32 +58,12 @@ bool isAscii(QByteArrayView bytes)
     return (high & 0x8080808080808080ULL) == 0;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    if (isAscii(bytes))
-        return true;
-    QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = check.decode(bytes); // decoding is what finds a fault
-    return !check.hasError();
-}
-
 namespace {
 
-// Windows-1252 at 0x80 to 0x9F; the five codes it leaves free stay C1 controls.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t fromWindows1252(uchar b)
-{
-    return (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
-}
-
-// The length of the well-formed UTF-8 sequence at the start of bytes, or 0:
-// no overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut
-// short by the end of the line.
-qsizetype utf8SequenceLength(QByteArrayView bytes)
+// The length of the well-formed UTF-8 sequence of two to four bytes at the
+// start of bytes, or 0: no overlong forms, no surrogates, nothing above
+// U+10FFFF, no sequence cut short by the end of the bytes.
+qsizetype wellFormedLength(QByteArrayView bytes)
 {
     const uchar lead = uchar(bytes[0]);
     qsizetype length = 0;
@@ -105,19 +85,57 @@ qsizetype utf8SequenceLength(QByteArrayView bytes)
     } else {
         return 0;
     }
-    if (bytes.size() < length)
-        return 0;
-    if (uchar(bytes[1]) < low || uchar(bytes[1]) > high)
-        return 0;
-    // U+0700 to U+07FF (Syriac, Thaana, NKo) is no lexicon's script, but in
-    // Windows-1252 it is Ü, Ý, Þ or ß before a quote mark, a no-break space
-    // or a degree sign: „Gruß“.
-    if (lead >= 0xDC && lead <= 0xDF)
+    if (bytes.size() < length || uchar(bytes[1]) < low || uchar(bytes[1]) > high)
         return 0;
     for (qsizetype i = 2; i < length; ++i)
         if ((uchar(bytes[i]) & 0xC0) != 0x80)
             return 0;
     return length;
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    // Every line of a file passes here: checked in place, not decoded.
+    const char* data = bytes.data();
+    for (qsizetype at = 0; at < bytes.size();) {
+        quint64 word;
+        if (bytes.size() - at >= 8 && (std::memcpy(&word, data + at, 8), (word & 0x8080808080808080ULL) == 0)) {
+            at += 8;
+        } else if (uchar(data[at]) < 0x80) {
+            ++at;
+        } else if (const qsizetype length = wellFormedLength(bytes.sliced(at))) {
+            at += length;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Windows-1252 at 0x80 to 0x9F; the five codes it leaves free stay C1 controls.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t fromWindows1252(uchar b)
+{
+    return (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0,
+// for a line that is not valid UTF-8 as a whole: as wellFormedLength, but
+// U+0700 to U+07FF (Syriac, Thaana, NKo) is no lexicon's script, while in
+// Windows-1252 those bytes are Ü, Ý, Þ or ß before a quote mark, a no-break
+// space or a degree sign: „Gruß“.
+qsizetype utf8SequenceLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes[0]);
+    return lead >= 0xDC && lead <= 0xDF ? 0 : wellFormedLength(bytes);
 }
 
 // A line that is not valid UTF-8: its well-formed UTF-8 sequences are still

@@ -36,7 +36,8 @@ private:
 
 // Whether every byte is plain ASCII.
 bool isAscii(QByteArrayView bytes);
-// Whether the bytes are valid UTF-8, by Qt's own decoder.
+// Whether the bytes are valid UTF-8 (as Qt's decoder has it: no overlong
+// forms, no surrogates, nothing above U+10FFFF, nothing cut short).
 bool isValidUtf8(QByteArrayView bytes);
 
 // The text of UTF-8 bytes, a byte-order mark at their start kept as a character.
