@@ -46,6 +46,11 @@ void Lexikon::PushButton1_Action()
 
 void Lexikon::LexikonOeffnen()
 {
+    openLexicon(std::nullopt);
+}
+
+void Lexikon::openLexicon(const std::optional<QString>& file)
+{
     // Unsaved changes are not replaced without a word.
     if (!changesMayGo())
         return;
@@ -54,7 +59,7 @@ void Lexikon::LexikonOeffnen()
     // neither asks where to save unchanged rows nor writes them over the
     // refused file.
     const std::optional<QString> previous = LexikonDatei;
-    LexikonDatei.reset();
+    LexikonDatei = file;
     if (!LexikonLaden())
         LexikonDatei = previous;
 }
@@ -70,13 +75,7 @@ void Lexikon::startedAgain(const QString& file)
         hinweis(QStringLiteral("Lexikon konnte nicht geöffnet werden"));
         return;
     }
-    if (!changesMayGo())
-        return;
-    // As the open command does with the file chosen.
-    const std::optional<QString> previous = LexikonDatei;
-    LexikonDatei = file;
-    if (!LexikonLaden())
-        LexikonDatei = previous;
+    openLexicon(file);
 }
 
 void Lexikon::LexikonHinzufuegen()

@@ -282,6 +282,9 @@ private:
     // for very long paragraphs; one too long for the editor is shown cut and
     // read-only.
     void showExplanation(const QString& text);
+    // The open command with a file chosen already (or asked for when there
+    // is none).
+    void openLexicon(const std::optional<QString>& file);
     // Sorts by term, saves, clears LexChanged when the file was written;
     // true when it was.
     bool saveSorted();
