@@ -229,26 +229,22 @@ void Lexikon::createControls()
     // Rows sorted, dragged, added or removed: the heading and the explanation
     // editor must go on showing the first selected row, before anything can
     // write the editor's text back.
-    const auto follow = [this] { followFirstSelectedRow(); };
-    connect(m_entries, &QAbstractItemModel::layoutChanged, this, follow);
-    connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
-    connect(m_entries, &QAbstractItemModel::rowsInserted, this, follow);
-    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
-    // The entry count follows the rows.
-    const auto count = [this] { updateCount(); };
-    connect(m_entries, &QAbstractItemModel::modelReset, this, count);
-    connect(m_entries, &QAbstractItemModel::rowsInserted, this, count);
-    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, count);
-    // Any change to the table is in the recovery copy within the timer's time.
+    // The entry count follows the rows, and any change to the table is in
+    // the recovery copy within the timer's time.
     const auto changed = [this] {
         if (!m_recoveryTimer->isActive())
             m_recoveryTimer->start();
     };
+    const auto rowsChanged = [this, changed] {
+        followFirstSelectedRow();
+        updateCount();
+        changed();
+    };
     connect(m_entries, &QAbstractItemModel::dataChanged, this, changed);
-    connect(m_entries, &QAbstractItemModel::layoutChanged, this, changed);
-    connect(m_entries, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_entries, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_entries, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(m_entries, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(m_entries, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
     connect(m_entries, &EntryTable::rowsDropped, this, [this](const std::vector<qsizetype>& order) {
         const ReorderRows::SortShown shown{m_sortColumn, m_sortOrder};
         pushChange(new ReorderRows(entries(), *this, order, shown, shown, true, QStringLiteral("Zeilen verschieben")));
