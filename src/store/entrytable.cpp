@@ -223,26 +223,8 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
         quint32 row;
     };
     std::vector<Item> items(n);
-    // What the rows whose keys begin alike need later, taken while each row
-    // is read in order: the rows lie all over the memory, and a sort that
-    // goes back to them in sorted order waits for the memory at every row.
-    struct Cell {
-        QByteArrayView bytes;
-        quint64 next = 0;   // bytes 8 to 15 of the key, for a plain ASCII cell
-        bool ascii = false;
-    };
-    std::vector<Cell> cells(n);
-    const auto upper = [](uchar c) { return c >= 'a' && c <= 'z' ? uchar(c - 'a' + 'A') : c; };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QByteArrayView bytes = rows[i].cellBytes(column);
-        items[i] = {sortKeyPrefix(bytes), quint32(i)};
-        Cell& cell = cells[i];
-        cell.bytes = bytes;
-        cell.ascii = isAscii(bytes);
-        if (cell.ascii)
-            for (qsizetype j = 8; j < 16; ++j)
-                cell.next = (cell.next << 8) | (j < bytes.size() ? upper(uchar(bytes[j])) : 0);
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        items[i] = {sortKeyPrefix(rows[i].cellBytes(column)), quint32(i)};
 
     // A stable radix sort by the prefixes, a byte a pass; in the descending
     // direction by the inverted prefixes, which keeps rows of equal keys in
@@ -270,12 +252,11 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
     // it is kept; only other cells are folded into a key of their own.
     struct Key {
         QByteArrayView bytes;
-        quint64 next;       // bytes 8 to 15 of the key, when known
-        bool knowsNext;
         quint32 row;
     };
     std::vector<Key> run;
     QList<QByteArray> folded;
+    const auto upper = [](uchar c) { return c >= 'a' && c <= 'z' ? uchar(c - 'a' + 'A') : c; };
     const auto compare = [&upper](QByteArrayView a, QByteArrayView b) {
         const qsizetype common = std::min(a.size(), b.size());
         for (qsizetype i = 0; i < common; ++i) {
@@ -288,9 +269,7 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
     };
     // Equal keys keep the rows' order, in either direction.
     const auto inOrder = [&compare, ascending](const Key& a, const Key& b) {
-        int c = a.knowsNext && b.knowsNext && a.next != b.next ? (a.next < b.next ? -1 : 1) : 0;
-        if (c == 0)
-            c = compare(a.bytes, b.bytes);
+        const int c = compare(a.bytes, b.bytes);
         return c != 0 ? (ascending ? c < 0 : c > 0) : a.row < b.row;
     };
     for (qsizetype first = 0; first < n;) {
@@ -302,12 +281,12 @@ std::vector<qsizetype> EntryTable::sortOrder(int column, Qt::SortOrder order) co
             folded.clear();
             folded.reserve(last - first); // the views into it stay valid
             for (qsizetype k = first; k < last; ++k) {
-                const Cell& cell = cells[items[k].row];
-                if (cell.ascii) {
-                    run.push_back({cell.bytes, cell.next, true, items[k].row});
+                const QByteArrayView cell = rows[items[k].row].cellBytes(column);
+                if (isAscii(cell)) {
+                    run.push_back({cell, items[k].row});
                 } else {
-                    folded.append(sortKey(textOf(cell.bytes)));
-                    run.push_back({folded.constLast(), 0, false, items[k].row});
+                    folded.append(sortKey(textOf(cell)));
+                    run.push_back({folded.constLast(), items[k].row});
                 }
             }
             std::sort(run.begin(), run.end(), inOrder);
