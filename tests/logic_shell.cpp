@@ -1,4 +1,6 @@
 // The logic of the shell subsystem, without windows.
+#include "testdata.h"
+
 #include "shell/errors.h"
 #include "shell/startup.h"
 
@@ -7,18 +9,6 @@
 #include <new>
 #include <regex>
 #include <typeinfo>
-
-namespace {
-template <class E>
-std::exception_ptr thrown(E e)
-{
-    try {
-        throw e;
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-} // namespace
 
 class TestShellLogic : public QObject {
     Q_OBJECT

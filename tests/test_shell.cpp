@@ -67,18 +67,6 @@ private slots:
     void busyCursorWhileLoading();
 };
 
-namespace {
-template <class E>
-std::exception_ptr thrown(E e)
-{
-    try {
-        throw e;
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-} // namespace
-
 void TestShell::noticeAndReportGoThroughPlatform()
 {
     TestWindow t;

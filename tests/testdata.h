@@ -1,9 +1,21 @@
 #pragma once
-// Lexicon files and tables as the tests write and compare them.
+// What the tests make and compare: lexicon files, tables, failures.
 #include "store/entrytable.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <exception>
+
+// The failure as a guarded handler catches it.
+template <class E>
+std::exception_ptr thrown(E e)
+{
+    try {
+        throw e;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
 
 inline QByteArray lexFile(const QByteArray& body)
 {
